@@ -1,0 +1,116 @@
+// Parsing of the command line and of pointer scripts, with one-line messages naming what is wrong.
+#include "core/app_options.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "runtime/number_text.h"
+
+namespace core {
+
+namespace {
+
+template <class T>
+bool read_whole(std::string_view s, T& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: tarrowmark [--headless --frames N] [--seed N] [--save-dir DIR] [--input FILE] "
+         "[--dump-state] "
+         "[--screenshot FILE.png]";
+}
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  AppOptions& o = out.options;
+  auto fail = [&](std::string message) {
+    out.error = std::move(message);
+    return out;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--dump-state") {
+      o.dump_state = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return fail("--frames needs a value");
+      long n = 0;
+      if (!read_whole(v, n) || n < 0)
+        return fail("--frames needs a whole number of 0 or more, not '" + v + "'");
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return fail("--seed needs a value");
+      std::uint64_t n = 0;
+      if (!read_whole(v, n)) return fail("--seed needs a whole number of 0 or more, not '" + v + "'");
+      o.seed = n;
+    } else if (a == "--save-dir") {
+      if (!value(v)) return fail("--save-dir needs a value");
+      if (v.empty()) return fail("--save-dir needs a folder name");
+      o.save_dir = v;
+    } else if (a == "--input") {
+      if (!value(v)) return fail("--input needs a value");
+      o.input = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return fail("--screenshot needs a value");
+      o.screenshot = v;
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  if (o.headless && !o.frames && !o.help) return fail("--headless needs --frames N");
+  return out;
+}
+
+std::vector<runtime::PointerEvent> parse_pointer_script(std::string_view text, std::string& error) {
+  std::vector<runtime::PointerEvent> events;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  long number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty() || w[0][0] == '#') continue;
+    auto bad = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::vector<runtime::PointerEvent>{};
+    };
+    if (w.size() != 4) return bad("expected 'FRAME press|hold|release X Y'");
+    runtime::PointerEvent e;
+    if (!read_whole(w[0], e.frame) || e.frame < 1)
+      return bad("frame '" + w[0] + "' is not a whole number from 1");
+    if (w[1] == "press") {
+      e.action = runtime::PointerAction::press;
+    } else if (w[1] == "hold") {
+      e.action = runtime::PointerAction::hold;
+    } else if (w[1] == "release") {
+      e.action = runtime::PointerAction::release;
+    } else {
+      return bad("action '" + w[1] + "' is not press, hold or release");
+    }
+    auto x = runtime::read_finite_number(w[2]);
+    auto y = runtime::read_finite_number(w[3]);
+    if (!x || !y) return bad("position '" + w[2] + " " + w[3] + "' is not two numbers");
+    e.x = *x;
+    e.y = *y;
+    events.push_back(e);
+  }
+  return events;
+}
+
+}  // namespace core

@@ -1,0 +1,39 @@
+// The command line of the program and the pointer script of --input.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/headless_platform.h"
+
+namespace core {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<long> frames;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> save_dir;
+  std::optional<std::filesystem::path> input;
+  std::optional<std::filesystem::path> screenshot;
+  bool dump_state = false;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parse_options(const std::vector<std::string>& args);
+
+// One event a line: "FRAME press|hold|release X Y" in world units; blank lines and '#' comments are skipped.
+// On a malformed line, `error` names it and the result is empty.
+std::vector<runtime::PointerEvent> parse_pointer_script(std::string_view text, std::string& error);
+
+std::string usage();
+
+}  // namespace core

@@ -1,0 +1,85 @@
+// The context every entity of the game room shares: the globals, the entities others reach by name, and
+// the services of the runtime (random, pointer, saves, audio).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "runtime/world.h"
+
+namespace grounds {
+class Ground;
+}
+namespace core {
+class GameController;
+}
+namespace panel {
+class MapPanel;
+}
+namespace objectives {
+class ObjectiveBanner;
+}
+namespace presentation {
+class Hud;
+}
+
+namespace core {
+
+constexpr int kMapGrounds = 10;
+
+struct Globals {
+  double THEME = 0;                     // map index (= type) of the ground being played
+  grounds::Ground* THEME_ID = nullptr;  // the ground being played
+  double TIME = 0;                      // frames since the save was created
+  double PERMIT = 100000;
+  double CASH = 200;
+  double WW = 1920, HH = 1080;  // window size in pixels
+  double CAMERAX = 0, CAMERAY = 0;
+};
+
+class Game {
+ public:
+  explicit Game(runtime::World& world) : world_(world) {}
+
+  runtime::World& world() { return world_; }
+  runtime::Random& rng() { return world_.random(); }
+  const runtime::Pointer& pointer() const { return world_.pointer(); }
+  runtime::Audio& audio() { return world_.platform().audio(); }
+
+  Globals g;
+  GameController* controller = nullptr;
+  panel::MapPanel* panel = nullptr;
+  objectives::ObjectiveBanner* banner = nullptr;
+  presentation::Hud* hud = nullptr;
+  std::array<grounds::Ground*, kMapGrounds> map{};
+
+  // The Island ship's panel state (`show_ship`), once the ship exists; estates of the Island ignore taps
+  // while it is not closed.
+  const double* ship_show_ship = nullptr;
+  bool ship_panel_open() const { return ship_show_ship && *ship_show_ship != 0; }
+
+  // The ground being played, or nullptr before the grounds exist.
+  grounds::Ground* current() const { return g.THEME_ID; }
+
+  // Save files go through here so that nothing is written once the whole game has been reset.
+  bool write_save(std::string_view name, std::string_view text);
+  // Removes every save file and starts the game again from its first screen, after this frame.
+  void reset_whole_game();
+  bool resetting() const { return resetting_; }
+
+  // What a reset starts: the game room when headless, the title screen in the window.
+  std::function<void(runtime::World&)> first_screen;
+  // Called by the room start: clears the references of the previous room.
+  void begin_room();
+
+ private:
+  runtime::World& world_;
+  bool resetting_ = false;
+};
+
+// All 22 save file names.
+std::array<std::string, 22> all_save_names();
+
+}  // namespace core

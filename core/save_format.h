@@ -1,0 +1,41 @@
+// The text layout of the 22 save files: numbers in decimal text that read back exactly. Readers refuse a
+// file that ends early, holds something that is no finite number, or (inventory) a count that is negative,
+// not whole or above six; the caller then treats the file as missing.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+constexpr std::size_t kCoreValues = 13;
+constexpr std::size_t kGroundValues = 26;
+constexpr std::size_t kAssetValues = 23;
+
+using CoreValues = std::array<double, kCoreValues>;
+using GroundValues = std::array<double, kGroundValues>;
+using AssetValues = std::array<double, kAssetValues>;
+
+// "CoreFile.txt" and "{index}Ground.txt": the values on one line, separated by spaces. Readers take any
+// whitespace as a separator and ignore values past the last one they need.
+std::string format_core(const CoreValues& values);
+std::optional<CoreValues> parse_core(std::string_view text);
+std::string format_ground(const GroundValues& values);
+std::optional<GroundValues> parse_ground(std::string_view text);
+
+// "Inventory.txt": the count, then the item ids. Ids must be whole numbers from 0 to 15.
+std::string format_inventory(const std::vector<double>& items);
+std::optional<std::vector<double>> parse_inventory(std::string_view text);
+
+// "{index}Asset.txt": one line of 23 values per estate, in layout order. A line with fewer values, or fewer
+// lines than `estates`, makes the file unreadable; values past the 23rd of a line and lines past the last
+// estate are ignored. `sprite_ok` vets value 5 (the sprite number).
+std::string format_assets(const std::vector<AssetValues>& estates);
+std::optional<std::vector<AssetValues>> parse_assets(std::string_view text, std::size_t estates,
+                                                     const std::function<bool(double)>& sprite_ok);
+
+}  // namespace core

@@ -1,0 +1,367 @@
+// The estate's handlers in frame order: refresh settings, build, trend, lifespan, taps, price refresh,
+// construction and demolition sequences, and its picture and price label.
+#include "estates/estate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_controller.h"
+#include "estates/estate_catalogue.h"
+#include "estates/estate_layout.h"
+#include "estates/estate_rules.h"
+#include "estates/estate_view.h"
+#include "grounds/ground.h"
+#include "objectives/objective_progress.h"
+#include "panel/map_panel.h"
+#include "presentation/change_text.h"
+#include "presentation/hud.h"
+#include "presentation/sprite_ids.h"
+
+namespace estates {
+
+namespace {
+
+struct RefreshSetting {
+  double refresh, refresh_random, scale;
+};
+constexpr std::array<RefreshSetting, 10> kRefresh{{
+    {30, 0, 1},
+    {20, 0, 1},
+    {50, 1, 1},
+    {60, 0, 1},
+    {40, 1, 1},
+    {35, 2, 0.8},
+    {40, 1, 1},
+    {40, 1, 1},
+    {40, 1, 1},
+    {40, 1, 0.7},
+}};
+
+struct Range {
+  double lo, hi;
+};
+// Lifespan ranges, in tens of frames.
+constexpr std::array<Range, 10> kLifespan{{
+    {60, 140},
+    {40, 90},
+    {75, 160},
+    {100, 200},
+    {50, 100},
+    {65, 170},
+    {50, 110},
+    {60, 140},
+    {60, 140},
+    {75, 170},
+}};
+
+std::size_t slot(double ground_type) {
+  return static_cast<std::size_t>(std::clamp(ground_type, 0.0, 9.0));
+}
+
+}  // namespace
+
+void Estate::on_create() {
+  place_emitter = game_.hud->particles().create_emitter();
+  timer[0] = 2;
+  timer[1] = game_.rng().whole(100, 1000);
+}
+
+void Estate::begin_update() {
+  rental = 0;
+  rules_begin_update(*this);
+}
+
+void Estate::on_timer(int t) {
+  switch (t) {
+    case 0:
+      set_refresh();
+      break;
+    case 1:
+      build_building();
+      break;
+    case 3:
+      draw_trend();
+      break;
+    case 4:
+      end_lifespan();
+      break;
+    default:
+      break;
+  }
+}
+
+void Estate::set_refresh() {
+  const RefreshSetting& s = kRefresh[slot(index)];
+  refresh = s.refresh;
+  refresh_random = s.refresh_random;
+  estate_scale = s.scale;
+  scale_x = scale_y = estate_scale;
+  if (index == 2) darkness = 0;
+  if (index == 6) crop = 0;
+  price_refresh = refresh;
+}
+
+void Estate::apply_catalogue() {
+  const EstateEntry* entry = find_estate_entry(index, type);
+  if (!entry) return;
+  sprite = static_cast<int>(entry->sprite);
+  min_cost = entry->min_cost;
+  max_cost = entry->max_cost;
+  increment = entry->increment;
+  if (entry->water_usage) water_usage = *entry->water_usage;
+  if (entry->water_power) water_power = *entry->water_power;
+  if (entry->intensity) intensity = *entry->intensity;
+  if (entry->rent) rent = *entry->rent;
+  if (entry->nuclear) nuclear = *entry->nuclear;
+  if (entry->ferment) ferment = *entry->ferment;
+}
+
+void Estate::build_building() {
+  runtime::Random& rng = game_.rng();
+  type = rand_type(*this);
+  apply_catalogue();
+  frame = 0;
+  stat = 1;
+  price = rng.whole(min_cost, max_cost);
+  trend = rng.choose({-1.0, 1.0, 1.0, 1.0});
+  runner = 0;
+  timer[3] = rng.whole(20, 30) * 10 * par->prestige_speed;
+  const Range& life = kLifespan[slot(index)];
+  double L = rng.whole(life.lo, life.hi) * 10;
+  rules_on_build(*this);
+  L *= par->prestige_life;
+  timer[4] = L;
+  lifespan = L;
+  animation = 1;
+}
+
+void Estate::draw_trend() {
+  runtime::Random& rng = game_.rng();
+  trend = rng.choose({-1.0, -1.0, 0.0, 1.0, 1.0});
+  timer[3] = trend != 0 ? rng.whole(200, 300) : rng.whole(100, 200);
+}
+
+void Estate::end_lifespan() {
+  if (owner == 0 || par->prestige_protect == 0) {
+    demolish();
+    timer[1] = game_.rng().whole(100, 1000);
+    if (owner == 2) par->special = 0;
+  }
+}
+
+void Estate::update() {
+  const core::Globals& g = game_.g;
+  const bool ship_panel_open = g.THEME == 9 && game_.ship_panel_open();
+  if (!ship_panel_open && played() && buildblock == 0) take_input();
+  x = xstart + g.CAMERAX;
+  y = ystart + g.CAMERAY;
+  depth = -y;
+  if (buildblock > 0) buildblock -= 1;
+  rules_update(*this);
+}
+
+void Estate::take_input() {
+  const runtime::Pointer& p = game_.pointer();
+  const bool over = hit(p.x, p.y);
+  if (p.pressed && over && game_.panel->stat == 0 && stat != 0) {
+    grounds::Ground* current = game_.current();
+    if (owner == 0) {
+      if (current && current->cash >= real_price) {
+        buy();
+      } else {
+        game_.controller->color_timeout = 50;
+      }
+    } else if (frame_speed == 0) {
+      if (index == 6 && type >= 10 && type <= 19) {
+        rules_on_plot_tap(*this);
+      } else {
+        sell();
+      }
+    }
+  }
+  blend = owner != 0 ? kOwnedGreen : runtime::kWhite;
+  hold = p.held && over ? hold + 1 : 0;
+}
+
+void Estate::buy() {
+  grounds::Ground& current = *game_.current();
+  cost = real_price;
+  stat = 2;
+  owner = 1;
+  current.cash -= real_price;
+  objectives::progress_on_buy(game_, *this);
+  rules_on_buy(*this);
+  const runtime::Pointer& p = game_.pointer();
+  game_.hud->particles().burst(place_emitter, presentation::ParticleKind::buy, p.window_x - 20,
+                               p.window_y - 20, p.window_x + 20, p.window_y + 20,
+                               static_cast<int>(std::clamp(real_price, 0.0, 1000.0)));
+}
+
+void Estate::sell() {
+  grounds::Ground& current = *game_.current();
+  demolish();
+  timer[1] = game_.rng().whole(10, 50) * 10;
+  const double sale = real_price * (100 + par->sell_bonus_value) / 100;
+  profit = sale - cost;
+  current.cash += sale;
+  current.previous = profit;
+  objectives::progress_on_sell(game_, *this);
+  const runtime::Pointer& p = game_.pointer();
+  if (!(owner == 2 && rules_on_gold_sale(*this, sale))) {
+    game_.hud->particles().burst(place_emitter, presentation::ParticleKind::buy, p.window_x - 20,
+                                 p.window_y - 20, p.window_x + 20, p.window_y + 20,
+                                 static_cast<int>(std::clamp(real_price, 0.0, 250.0)));
+  }
+  auto& gain = game_.world().create<presentation::ChangeText>(p.x, p.y - 32);
+  gain.text = profit;
+}
+
+void Estate::end_update() {
+  rules_before_refresh(*this);
+  if (stat != 0 && std::fmod(runner, price_refresh) == 0) refresh_price();
+  rules_after_refresh(*this);
+  runner += 1;
+}
+
+void Estate::refresh_price() {
+  runtime::Random& rng = game_.rng();
+  if (refresh_random == 0) {
+    price_refresh = refresh;
+  } else {
+    double spread = std::floor(refresh / (refresh_random == 1 ? 20 : 40));
+    double sign = rng.choose({-1.0, 1.0});
+    price_refresh = refresh + sign * rng.whole(0, spread);
+  }
+  double d = rng.whole(-std::round(increment / 3), std::floor(increment / 2));
+  if (trend == 1) {
+    changed_price = trend * (increment + d) * rise_multiplier;
+    price += changed_price * (100 + par->rise_bonus_value) / 100;
+  } else if (trend == -1) {
+    changed_price = trend * (increment + d) * drop_multiplier;
+    price += changed_price * (100 + par->drop_bonus_value) / 100;
+  } else {
+    changed_price = 0;
+  }
+  real_price = price * multiplier * par->prestige_cheap;
+  if (price <= 0) {
+    demolish();
+    timer[1] = rng.whole(10, 100) * 10;
+    timer[4] = rng.whole(60, 140) * 10;
+    price = 0;
+    if (owner == 2) par->special = 0;
+  }
+  real_price = std::max(0.0, std::round(real_price));
+}
+
+void Estate::step_sequence() {
+  if (animation == 1) {
+    frame_speed = 1;
+    if (frame == presentation::kEstateFinishedFrame) animation = 0;
+  } else if (animation == -1) {
+    frame_speed = -1;
+    if (frame == 0) {
+      animation = 0;
+      stat = 0;
+      owner = 0;
+    }
+  } else {
+    frame_speed = 0;
+  }
+}
+
+void Estate::draw_world(runtime::Canvas& canvas) {
+  if (!played() || par->animation >= 2) return;
+  draw_estate_building(*this, canvas);
+  step_sequence();
+  draw_estate_bars(*this, canvas);
+}
+
+void Estate::draw_screen(runtime::Canvas& canvas) {
+  if (!played() || par->animation >= 2 || stat == 0) return;
+  draw_estate_label(*this, canvas);
+}
+
+std::array<double, 23> Estate::saved_values() const {
+  return {stat,     timer[1],    timer[2],  timer[3],  static_cast<double>(sprite),
+          frame,    frame_speed, trend,     price,     changed_price,
+          cost,     real_price,  profit,    increment, runner,
+          hold,     owner,       type,      animation, count,
+          lifespan, water,       buildblock};
+}
+
+void Estate::restore(const std::array<double, 23>& v) {
+  stat = v[0];
+  timer[1] = v[1];
+  timer[2] = v[2];
+  timer[3] = v[3];
+  sprite = static_cast<int>(v[4]);
+  frame = v[5];
+  frame_speed = v[6];
+  trend = v[7];
+  price = v[8];
+  changed_price = v[9];
+  cost = v[10];
+  real_price = v[11];
+  profit = v[12];
+  increment = v[13];
+  runner = v[14];
+  hold = v[15];
+  owner = v[16];
+  type = v[17];
+  animation = v[18];
+  count = v[19];
+  lifespan = v[20];
+  water = v[21];
+  buildblock = v[22];
+  // The file keeps neither the catalogue figures nor the lifespan timer: take the figures of the restored
+  // type (keeping the saved price step) and let a standing building live its lifespan again.
+  const double saved_increment = increment;
+  const int saved_sprite = sprite;
+  apply_catalogue();
+  increment = saved_increment;
+  sprite = saved_sprite;
+  level = wealth_level(index, par->cash);
+  if (stat != 0 && animation != -1 && lifespan > 0) timer[4] = lifespan;
+  rules_on_restore(*this);
+}
+
+void Estate::describe(runtime::FieldSink& out) const {
+  out.number("order", order);
+  out.number("index", index);
+  out.number("x", x);
+  out.number("y", y);
+  out.number("stat", stat);
+  out.number("type", type);
+  out.number("sprite", sprite);
+  out.number("frame", frame);
+  out.number("frame_speed", frame_speed);
+  out.number("animation", animation);
+  out.number("level", level);
+  out.number("min_cost", min_cost);
+  out.number("max_cost", max_cost);
+  out.number("increment", increment);
+  out.number("trend", trend);
+  out.number("price", price);
+  out.number("real_price", real_price);
+  out.number("changed_price", changed_price);
+  out.number("cost", cost);
+  out.number("profit", profit);
+  out.number("runner", runner);
+  out.number("refresh", refresh);
+  out.number("price_refresh", price_refresh);
+  out.number("owner", owner);
+  out.number("hold", hold);
+  out.number("count", count);
+  out.number("buildblock", buildblock);
+  out.number("lifespan", lifespan);
+  out.number("timer_1", timer[1]);
+  out.number("timer_3", timer[3]);
+  out.number("timer_4", timer[4]);
+  out.number("water", water);
+  out.number("darkness", darkness);
+  out.number("rental", rental);
+  out.number("blend", blend.rgb());
+  out.number("active", active() ? 1 : 0);
+}
+
+}  // namespace estates

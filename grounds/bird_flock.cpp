@@ -1,0 +1,74 @@
+// Flock timing, formation and sound; a bird leaves once it is out of the room, and the first to leave
+// stops the flock's sound.
+#include "grounds/bird_flock.h"
+
+#include "core/game_controller.h"
+#include "grounds/ground.h"
+#include "presentation/sound_ids.h"
+#include "presentation/sprite_ids.h"
+
+namespace grounds {
+
+void Bird::on_create() {
+  sprite = static_cast<int>(presentation::Sprite::bird);
+  frame_speed = 1;
+  timer[0] = 10;
+  kill = 0;
+}
+
+void Bird::on_timer(int t) {
+  if (t == 0) kill = 1;
+}
+
+void Bird::outside_room() {
+  if (kill != 1) return;
+  if (game_ && game_->controller) {
+    core::GameController& c = *game_->controller;
+    c.aud_move = 0;
+    game_->audio().stop(c.FX_playing);
+  }
+  world().destroy(*this);
+}
+
+void step_bird_flock(Ground& ground) {
+  core::Game& game = ground.game();
+  runtime::Random& rng = game.rng();
+  ground.brunner += 1;
+  if (ground.brunner < ground.birdd) return;
+  ground.birdd = rng.whole(300, 600);
+  ground.brunner = 0;
+
+  const double side = rng.choose({-1.0, 1.0});
+  double sx, sy, dir;
+  if (side == 1) {
+    sx = -200 - rng.whole(0, 200);
+    sy = 1000 + rng.whole(0, 300);
+    dir = 30;
+  } else {
+    sx = 1920 + 200 + rng.whole(0, 200);
+    sy = 1000 + rng.whole(0, 300);
+    dir = 150;
+  }
+  for (int i = 0; i < rng.whole(3, 5); ++i) {
+    for (int b = 0; b < i; ++b) {
+      auto& bird = game.world().create<Bird>(sx + rng.whole(-200, 200), sy + rng.whole(-200, 200), &game);
+      bird.speed = 15;
+      bird.direction = dir;
+      bird.index = ground.index;
+      if (side == -1) bird.scale_x = -1;
+    }
+  }
+
+  core::GameController& c = *game.controller;
+  runtime::Audio& audio = game.audio();
+  audio.emitter_pitch(c.FX, 0.8 + rng.real(0.4));
+  audio.emitter_gain(c.FX, 0.8 + rng.real(0.2));
+  c.FX_playing = audio.play_on(c.FX, presentation::sound_id(presentation::Sound::flock), true);
+  audio.emitter_position(c.FX, sx, sy, 0);
+  c.aud_move = 1;
+  c.vx = 15 * side;
+  c.vy = -15;
+  c.vz = 0;
+}
+
+}  // namespace grounds

@@ -1,0 +1,395 @@
+// The ground's handlers: set-up, the economy common to every ground, map taps, bankruptcy and autosave.
+#include "grounds/ground.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/easing.h"
+#include "core/game_controller.h"
+#include "core/save_format.h"
+#include "core/save_reading.h"
+#include "estates/estate.h"
+#include "estates/estate_layout.h"
+#include "grounds/bird_flock.h"
+#include "grounds/ground_catalogue.h"
+#include "grounds/ground_rules.h"
+#include "grounds/ground_view.h"
+#include "grounds/prestige.h"
+#include "objectives/objective_generation.h"
+#include "objectives/objective_reward.h"
+#include "panel/map_panel.h"
+#include "presentation/hud.h"
+#include "presentation/sprite_ids.h"
+#include "presentation/text_helpers.h"
+
+namespace grounds {
+
+namespace {
+
+constexpr const char* kBankruptText =
+    "When your money reach the point that you can't buy any estate, and you aren't owning any estate. That's "
+    "mean you're bankrupt. When you're bankrupted, the level you play will locked. Bankruptcy in the "
+    "tutorial "
+    "(the first) level will reset the whole game.";
+
+std::string ground_file(double index) {
+  return std::to_string(static_cast<int>(index)) + "Ground.txt";
+}
+std::string asset_file(double index) {
+  return std::to_string(static_cast<int>(index)) + "Asset.txt";
+}
+
+bool sprite_number_ok(double n) {
+  return n == std::floor(n) && (n == -1 || presentation::is_estate_sprite(static_cast<int>(n)));
+}
+
+}  // namespace
+
+void ground_location(Ground& ground) {
+  panel::MapPanel& p = *ground.game().panel;
+  p.cam_x_to = 960 - ground.locationx;
+  p.cam_y_to = 1150 - ground.locationy;
+}
+
+void Ground::on_create() {
+  sprite = static_cast<int>(presentation::Sprite::ground);
+  locationx = x;
+  locationy = y;
+  animation = 1;
+  runner = 0;
+  scale = 1;
+  alpha = 1;
+  cash = 200 * prestige_start;
+  cash_show = cash;
+  bankrupt = 0;
+  money = game_.g.CASH;
+  brunner = 0;
+  birdd = game_.rng().whole(100, 200);
+  unlock_emitter = game_.hud->particles().create_emitter();
+  timer[0] = 2;
+  timer[1] = 5;
+}
+
+void Ground::on_timer(int t) {
+  if (t == 0) build_self();
+  if (t == 1) load();
+}
+
+void Ground::build_self() {
+  frame = index;
+  dialog = index == 5 ? 3 : index == 9 ? 4 : 2;
+  estates::build(*this);
+  built_ = true;
+  set_up_type(*this);
+}
+
+std::array<double, 26> Ground::saved_values() const {
+  return {unlock,
+          runner,
+          brunner,
+          prestige,
+          animation,
+          cash,
+          previous,
+          tutorial,
+          water,
+          sell_bonus_value,
+          sell_bonus_durat,
+          rise_bonus_value,
+          rise_bonus_durat,
+          drop_bonus_value,
+          drop_bonus_durat,
+          rent_bonus_value,
+          rent_bonus_durat,
+          0,  // the objective's text is never kept
+          objective.code,
+          objective.amount,
+          objective.reward,
+          objective.spare,
+          objective_cool,
+          reset,
+          count_money,
+          money};
+}
+
+void Ground::restore(const std::array<double, 26>& s) {
+  unlock = s[0];
+  runner = s[1];
+  brunner = s[2];
+  prestige = s[3];
+  animation = s[4];
+  cash = s[5];
+  previous = s[6];
+  tutorial = s[7];
+  water = s[8];
+  sell_bonus_value = s[9];
+  sell_bonus_durat = s[10];
+  rise_bonus_value = s[11];
+  rise_bonus_durat = s[12];
+  drop_bonus_value = s[13];
+  drop_bonus_durat = s[14];
+  rent_bonus_value = s[15];
+  rent_bonus_durat = s[16];
+  objective.code = s[18];
+  objective.amount = s[19];
+  objective.reward = s[20];
+  objective.spare = s[21];
+  objective_cool = s[22];
+  reset = s[23];
+  count_money = s[24];
+  money = s[25];
+}
+
+void Ground::save_scene() {
+  game_.write_save(ground_file(index), core::format_ground(saved_values()));
+  std::vector<core::AssetValues> lines;
+  lines.reserve(asseti.size());
+  for (const estates::Estate* e : asseti) lines.push_back(e->saved_values());
+  game_.write_save(asset_file(index), core::format_assets(lines));
+}
+
+void Ground::load() {
+  runtime::SaveArea& saves = game_.world().saves();
+  const std::string gname = ground_file(index);
+  if (auto v = core::read_save(saves, gname, core::parse_ground)) {
+    restore(*v);
+  } else {
+    game_.write_save(gname, core::format_ground(saved_values()));
+  }
+  const std::string aname = asset_file(index);
+  auto lines = core::read_save(saves, aname, [this](std::string_view text) {
+    return core::parse_assets(text, asseti.size(), sprite_number_ok);
+  });
+  if (lines) {
+    for (std::size_t i = 0; i < asseti.size(); ++i) asseti[i]->restore((*lines)[i]);
+  } else {
+    std::vector<core::AssetValues> fresh;
+    for (const estates::Estate* e : asseti) fresh.push_back(e->saved_values());
+    game_.write_save(aname, core::format_assets(fresh));
+  }
+  loaded_ = true;
+  request_objective();
+  for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
+}
+
+void Ground::request_objective() {
+  // Each ground draws from its own type's tables at its own level, whichever ground is being played.
+  auto level = level_for_cash(index, cash);
+  if (!level) return;
+  objectives::generate_objective(objective, index, *level, prestige_obj, game_.rng());
+}
+
+void Ground::count_down_bonuses() {
+  auto count = [](double& value, double& durat) {
+    if (durat != 0) {
+      durat -= 1;
+    } else {
+      value = 0;
+    }
+  };
+  count(sell_bonus_value, sell_bonus_durat);
+  count(rise_bonus_value, rise_bonus_durat);
+  count(drop_bonus_value, drop_bonus_durat);
+  count(rent_bonus_value, rent_bonus_durat);
+}
+
+void Ground::begin_update() {
+  count_down_bonuses();
+  begin_type_update(*this);
+}
+
+void Ground::update() {
+  core::Globals& g = game_.g;
+  const bool current = is_current();
+  if (current) {
+    g.THEME_ID = this;
+    step_bird_flock(*this);
+    core::ease_towards(cash_show, cash, 10);
+  }
+  x = locationx + g.CAMERAX;
+  y = locationy + g.CAMERAY;
+
+  if (objective_cool != 0) {
+    objective_cool -= 1;
+    count_money = 0;
+  } else {
+    reset = 0;
+    if (objective.empty()) request_objective();
+  }
+  if (objective.code > 0 && objective.amount <= 0) objectives::objective_complete(game_);
+
+  if (built_ && unlock == 1 && animation == 0) apply_type_rules(*this);
+
+  cirr_cash = cash;
+  if (Ground* played = game_.map[static_cast<std::size_t>(g.THEME)]) {
+    for (const estates::Estate* e : played->asseti)
+      if (e->owner != 0) cirr_cash += e->real_price;
+  }
+
+  if (current) {
+    test_bankruptcy();
+    if (game_.resetting()) return;
+  }
+  if (current && loaded_ && std::fmod(g.TIME, 60) == 30) save_scene();
+  if (built_ && g.THEME_ID && g.THEME_ID->animation == 2) map_tap();
+  if (current) {
+    if (game_.pointer().pressed && tutorial < dialog) tutorial += 1;
+    ani_runner += 1;
+  }
+  if (showing_dialog == 1) {
+    if (game_.pointer().pressed) showing_dialog = 0;
+    ani_runner += 1;
+  }
+}
+
+void Ground::test_bankruptcy() {
+  if (cirr_cash < bankrupt) {
+    if (index != 0) {
+      unlock = 0;
+      game_.g.THEME = 0;
+      animation = 2;
+      ani_runner = 0;
+      showing_dialog = 1;
+      dialog_title = "Bankrupt";
+      dialog_text = kBankruptText;
+      // The first ground takes over on the map: wake it (and every other ground) wherever the camera is,
+      // as opening the map would, so that its map taps work.
+      game_.world().wake_all();
+      game_.panel->stat = 2;
+      return;
+    }
+    game_.reset_whole_game();
+    return;
+  }
+  if (cirr_cash * 0.9 < bankrupt) game_.controller->cash_color = core::kCashRed;
+}
+
+void Ground::map_tap() {
+  const runtime::Pointer& p = game_.pointer();
+  if (!p.pressed) return;
+  if (!presentation::in_range(p.x, x - 150, x + 150) || !presentation::in_range(p.y, y - 400, y - 100))
+    return;
+  core::Globals& g = game_.g;
+  if (unlock == 0) {
+    if (g.PERMIT >= perm) {
+      g.PERMIT -= perm;
+      unlock = 1;
+      game_.hud->particles().burst(unlock_emitter, presentation::ParticleKind::unlock, p.window_x - 20,
+                                   p.window_y - 20, p.window_x + 20, p.window_y + 20, 200);
+    }
+  } else {
+    g.THEME = index;
+    g.THEME_ID = this;
+    game_.panel->move_camera = 1;
+    ground_location(*this);
+    animation = 3;
+    runner = 20;
+    game_.panel->stat = 0;
+    game_.controller->amb_play = 0.2;
+  }
+  save_scene();
+  game_.controller->save_core();
+}
+
+void Ground::step_zoom() {
+  panel::MapPanel& p = *game_.panel;
+  if (animation == 2) {
+    if (runner < 20) runner += 1;
+    if (runner >= 20) p.map_view = 1;
+    scale = 1 - 0.5 * std::sin(runner / 40 * std::numbers::pi);
+  } else if (animation == 3) {
+    p.map_view = 0;
+    if (runner <= 0) {
+      animation = 0;
+    } else {
+      runner -= 1;
+    }
+    scale = 1 - 0.5 * std::sin(runner / 40 * std::numbers::pi);
+  }
+}
+
+void Ground::draw_world(runtime::Canvas& canvas) {
+  const Ground* played = game_.g.THEME_ID;
+  if (is_current()) {
+    step_zoom();
+  } else {
+    scale = 0.5;
+    double state = played ? played->animation : 0;
+    if (state == 2) {
+      alpha = std::min(1.0, alpha + 0.05);
+    } else if (state == 3) {
+      alpha = std::max(0.0, alpha - 0.05);
+    } else {
+      alpha = 0;
+    }
+  }
+  draw_ground_picture(*this, canvas);
+  depth = 1080 - y;
+}
+
+void Ground::draw_screen(runtime::Canvas& canvas) {
+  draw_ground_messages(*this, canvas);
+}
+
+void Ground::describe(runtime::FieldSink& out) const {
+  out.number("index", index);
+  out.number("unlock", unlock);
+  out.number("perm", perm);
+  out.number("locationx", locationx);
+  out.number("locationy", locationy);
+  out.number("x", x);
+  out.number("y", y);
+  out.number("animation", animation);
+  out.number("runner", runner);
+  out.number("scale", scale);
+  out.number("alpha", alpha);
+  out.number("tutorial", tutorial);
+  out.number("dialog", dialog);
+  out.number("ani_runner", ani_runner);
+  out.number("showing_dialog", showing_dialog);
+  out.text("dialog_title", dialog_title);
+  out.number("brunner", brunner);
+  out.number("birdd", birdd);
+  out.number("cash", cash);
+  out.number("cash_show", cash_show);
+  out.number("cirr_cash", cirr_cash);
+  out.number("bankrupt", bankrupt);
+  out.number("previous", previous);
+  out.number("money", money);
+  out.number("count_money", count_money);
+  out.number("water", water);
+  out.number("water_use", water_use);
+  out.number("special", special);
+  out.text("objective_0", objective.text);
+  out.number("objective_1", objective.code);
+  out.number("objective_2", objective.amount);
+  out.number("objective_3", objective.reward);
+  out.number("objective_4", objective.spare);
+  out.number("objective_cool", objective_cool);
+  out.number("reset", reset);
+  out.number("sell_bonus_value", sell_bonus_value);
+  out.number("sell_bonus_durat", sell_bonus_durat);
+  out.number("rise_bonus_value", rise_bonus_value);
+  out.number("rise_bonus_durat", rise_bonus_durat);
+  out.number("drop_bonus_value", drop_bonus_value);
+  out.number("drop_bonus_durat", drop_bonus_durat);
+  out.number("rent_bonus_value", rent_bonus_value);
+  out.number("rent_bonus_durat", rent_bonus_durat);
+  out.number("mine_bonus_value", mine_bonus_value);
+  out.number("perm_bonus_value", perm_bonus_value);
+  out.number("prestige", prestige);
+  out.number("prestige_require", prestige_require);
+  out.number("prestige_obj", prestige_obj);
+  const PrestigeFactors& f = *this;
+  out.number("prestige_start", f.prestige_start);
+  out.number("prestige_cheap", f.prestige_cheap);
+  out.number("prestige_speed", f.prestige_speed);
+  out.number("prestige_life", f.prestige_life);
+  out.number("prestige_protect", f.prestige_protect);
+  out.number("prestige_effect", f.prestige_effect);
+  out.number("built", built_ ? 1 : 0);
+  out.number("loaded", loaded_ ? 1 : 0);
+  out.number("active", active() ? 1 : 0);
+}
+
+}  // namespace grounds

@@ -1,0 +1,14 @@
+// Rules that a ground of some types carries out itself: its set-up after the build, the Dry desert's
+// water balance, the Arctic's ice melt, and the objective tests that sum over all its estates.
+#pragma once
+
+namespace grounds {
+
+class Ground;
+
+void set_up_type(Ground& ground);
+void begin_type_update(Ground& ground);
+// Runs in the ground's update while it is built, unlocked and in play.
+void apply_type_rules(Ground& ground);
+
+}  // namespace grounds

@@ -1,0 +1,16 @@
+// Draws a new random objective for a ground from its type's tables, its level and its prestige bonus.
+#pragma once
+
+#include "objectives/objective_record.h"
+#include "runtime/random.h"
+
+namespace objectives {
+
+// Overwrites slots 0..3 of `record` (the spare is kept) with an objective of `ground_type` at `level`
+// (from grounds::level_for_cash of that ground's own cash). Levels beyond a table's last row still give a
+// positive amount and an asset type that exists on that ground. Returns false and changes nothing for
+// ground types without tables (10..12).
+bool generate_objective(ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
+                        runtime::Random& rng);
+
+}  // namespace objectives

@@ -1,0 +1,33 @@
+// The map panel: the control layer over the play screen. Its `stat` tells the rest of the game whether the
+// play screen is covered (estates take taps only while it is 0); it also holds the camera glide.
+#pragma once
+
+#include "core/game.h"
+#include "runtime/entity.h"
+
+namespace panel {
+
+class MapPanel final : public runtime::Entity {
+ public:
+  explicit MapPanel(core::Game& game) : game_(game) {}
+
+  void on_create() override;
+  void describe(runtime::FieldSink& out) const override;
+
+  double stat = 0;  // 0 play, 0.6 / 1 / 0.3 prestige view opening / open / closing, 2 map mode
+  double runner = 0;
+  double move_camera = 0;  // 0 idle, 1 requested, 2 gliding
+  double cam_x_to = -1, cam_y_to = -1;
+  double cam_start_x = 0, cam_start_y = 0;
+  double tx = -1, ty = -1;
+  double map_view = 0;
+  double show_inven = 0;
+  double irunner = 0;
+  double inspect = -1;
+  double ins_runner = 0, ins_close = 0, ins_xx = 0, ins_yy = 0;
+
+ private:
+  core::Game& game_;
+};
+
+}  // namespace panel

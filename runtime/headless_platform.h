@@ -1,0 +1,76 @@
+// The backend without window or sound: it draws nothing, plays nothing, and takes its pointer from a script
+// of events by frame, so tests, simulations and benchmarks run the same game as the window does.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "runtime/platform.h"
+
+namespace runtime {
+
+enum class PointerAction { press, hold, release };
+
+struct PointerEvent {
+  long frame = 0;  // 1 is the first frame of the run
+  PointerAction action = PointerAction::press;
+  double x = 0, y = 0;  // world units
+};
+
+class NullCanvas final : public Canvas {
+ public:
+  void set_background(Colour) override {}
+  void set_additive(bool) override {}
+  void sprite(int, double, double, double, double, double, double, Colour, double) override {}
+  void sprite_part(int, double, double, double, double, double, double, double, Colour, double) override {}
+  void rect(double, double, double, double, Colour, double) override {}
+  void circle(double, double, double, Colour, double) override {}
+  void line(double, double, double, double, double, Colour, double) override {}
+  void triangle(double, double, double, double, double, double, Colour, double) override {}
+  void text(std::string_view, double, double, const TextStyle&) override {}
+  double text_width(std::string_view s, Font) override { return 12.0 * static_cast<double>(s.size()); }
+  double text_height(std::string_view, Font, double) override { return 24; }
+};
+
+class SilentAudio final : public Audio {
+ public:
+  void listener_position(double, double, double) override {}
+  int create_emitter() override { return next_emitter_++; }
+  void emitter_position(int, double, double, double) override {}
+  void emitter_velocity(int, double, double, double) override {}
+  void emitter_gain(int, double) override {}
+  void emitter_pitch(int, double) override {}
+  SoundHandle play_on(int, int, bool) override { return next_sound_++; }
+  SoundHandle play(int) override { return next_sound_++; }
+  void stop(SoundHandle) override {}
+
+ private:
+  int next_emitter_ = 0;
+  double next_sound_ = 0;
+};
+
+class HeadlessPlatform final : public Platform {
+ public:
+  explicit HeadlessPlatform(Size display = {1920, 1080}) : display_(display), window_(display) {}
+
+  void set_script(const std::vector<PointerEvent>& events);
+
+  Canvas& canvas() override { return canvas_; }
+  Audio& audio() override { return audio_; }
+  Size display_size() override { return display_; }
+  Size window_size() override { return window_; }
+  void resize_window(Size size) override { window_ = size; }
+  bool begin_frame(long frame_number) override;
+  Pointer pointer() override { return pointer_; }
+  void end_frame() override {}
+
+ private:
+  Size display_;
+  Size window_;
+  NullCanvas canvas_;
+  SilentAudio audio_;
+  std::multimap<long, PointerEvent> script_;
+  Pointer pointer_;
+};
+
+}  // namespace runtime

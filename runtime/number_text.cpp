@@ -1,0 +1,44 @@
+// Number formatting shared by drawn texts, objective texts and save files.
+#include "runtime/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace runtime {
+
+std::string plain_number(double v) {
+  if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+  char buf[64];
+  if (v == std::floor(v) && std::fabs(v) < 1e18) {
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+  }
+  std::string s = buf;
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string exact_number(double v) {
+  char buf[400];
+  const double a = std::fabs(v);
+  // Plain decimals while they stay short ("100000", "0.1"); the shortest form otherwise ("1e-300").
+  if (a == 0 || (a >= 1e-4 && a < 1e17)) {
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (ec == std::errc()) return std::string(buf, end);
+  }
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, end);
+}
+
+std::optional<double> read_finite_number(std::string_view text) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace runtime

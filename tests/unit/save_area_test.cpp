@@ -1,0 +1,257 @@
+// Tests of the save folder: atomic replacement, failed writes, damaged-file handling and name checks.
+#include "runtime/save_area.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::FileOps;
+using runtime::SaveArea;
+
+std::set<std::string> names_in(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Passes every call to the real file calls and counts them; can be told to fail part-way.
+class ScriptedOps : public FileOps {
+ public:
+  enum class Fail { kNothing, kHalfWrite, kReplace };
+  explicit ScriptedOps(Fail fail = Fail::kNothing) : fail_(fail) {}
+
+  bool write_whole(const fs::path& path, std::string_view content, bool flush) override {
+    ++writes;
+    flushed += flush ? 1 : 0;
+    if (fail_ == Fail::kHalfWrite) {
+      std::ofstream(path, std::ios::binary) << content.substr(0, content.size() / 2);
+      return false;
+    }
+    return real_->write_whole(path, content, flush);
+  }
+  bool replace(const fs::path& from, const fs::path& to) override {
+    if (fail_ == Fail::kReplace) return false;
+    return real_->replace(from, to);
+  }
+  void sync_folder(const fs::path& folder) override {
+    synced.push_back(folder);
+    real_->sync_folder(folder);
+  }
+
+  int writes = 0;
+  int flushed = 0;
+  std::vector<fs::path> synced;
+
+ private:
+  Fail fail_;
+  std::unique_ptr<FileOps> real_ = runtime::make_posix_file_ops();
+};
+
+class SaveAreaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("tarrowmark-save-test-" + std::to_string(std::random_device{}()));
+    fs::remove_all(root);
+    folder = root / "saves";
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // A save area over `folder` with scripted calls; `ops` stays valid while the area lives.
+  SaveArea scripted(ScriptedOps::Fail fail = ScriptedOps::Fail::kNothing, bool durable = true) {
+    auto owned = std::make_unique<ScriptedOps>(fail);
+    ops = owned.get();
+    return SaveArea(folder, durable, std::move(owned));
+  }
+
+  fs::path root;
+  fs::path folder;
+  ScriptedOps* ops = nullptr;
+};
+
+TEST_F(SaveAreaTest, WritesReadsAndReplaces) {
+  SaveArea area(folder, false);
+  EXPECT_FALSE(area.exists("CoreFile.txt"));
+  EXPECT_FALSE(area.read("CoreFile.txt"));
+  ASSERT_TRUE(area.write("CoreFile.txt", "0 0 100000\n"));  // creates the nested folder
+  EXPECT_TRUE(area.exists("CoreFile.txt"));
+  EXPECT_EQ(area.read("CoreFile.txt"), "0 0 100000\n");
+  ASSERT_TRUE(area.write("CoreFile.txt", "1"));
+  EXPECT_EQ(area.read("CoreFile.txt"), "1");
+  ASSERT_TRUE(area.write("Inventory.txt", ""));
+  EXPECT_EQ(area.read("Inventory.txt"), "");
+
+  std::string big(100000, 'x');
+  ASSERT_TRUE(area.write("0Asset.txt", big));
+  EXPECT_EQ(area.read("0Asset.txt"), big);
+  EXPECT_EQ(names_in(folder), (std::set<std::string>{"CoreFile.txt", "Inventory.txt", "0Asset.txt"}));
+}
+
+TEST_F(SaveAreaTest, FailedWriteKeepsOldFileAndLeavesNoTemp) {
+  for (auto fail : {ScriptedOps::Fail::kHalfWrite, ScriptedOps::Fail::kReplace}) {
+    SCOPED_TRACE(static_cast<int>(fail));
+    fs::remove_all(folder);
+    ASSERT_TRUE(SaveArea(folder, false).write("3Ground.txt", "old ground text\n"));
+
+    SaveArea area = scripted(fail);
+    EXPECT_FALSE(area.write("3Ground.txt", "new ground text that never lands\n"));
+    EXPECT_EQ(area.read("3Ground.txt"), "old ground text\n");
+    EXPECT_EQ(names_in(folder), std::set<std::string>{"3Ground.txt"});
+
+    // A failed first write of a file leaves nothing, not even an empty file.
+    EXPECT_FALSE(area.write("4Ground.txt", "new"));
+    EXPECT_FALSE(area.exists("4Ground.txt"));
+    EXPECT_EQ(names_in(folder), std::set<std::string>{"3Ground.txt"});
+
+    area.sync_pending();
+    EXPECT_TRUE(ops->synced.empty()) << "nothing was renamed, so nothing to sync";
+  }
+}
+
+TEST_F(SaveAreaTest, FolderThatCannotBeCreated) {
+  fs::create_directories(root);
+  std::ofstream(root / "saves") << "a file where the folder should be";
+  SaveArea area(folder, false);
+  EXPECT_FALSE(area.write("CoreFile.txt", "0"));
+  EXPECT_FALSE(area.read("CoreFile.txt"));
+}
+
+TEST_F(SaveAreaTest, OneFolderSyncPerFrame) {
+  fs::create_directories(folder);
+  SaveArea area = scripted();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(area.write(std::to_string(i) + "Ground.txt", "1\n"));
+  EXPECT_EQ(ops->flushed, 4);
+  EXPECT_TRUE(ops->synced.empty()) << "the folder sync waits for the end of the frame";
+  area.sync_pending();
+  EXPECT_EQ(ops->synced, std::vector<fs::path>{folder});
+  area.sync_pending();
+  EXPECT_EQ(ops->synced.size(), 1u) << "a frame without writes costs no sync";
+
+  ASSERT_TRUE(area.keep_aside_as_bad("0Ground.txt"));
+  ASSERT_TRUE(area.remove("1Ground.txt"));
+  area.sync_pending();
+  EXPECT_EQ(ops->synced.size(), 2u);
+}
+
+TEST_F(SaveAreaTest, NewFolderEntriesAreSynced) {
+  SaveArea area = scripted();
+  ASSERT_TRUE(area.write("CoreFile.txt", "0\n"));
+  area.sync_pending();
+  // The new "saves" and "tarrowmark-save-test-*" entries, then the files in the save folder.
+  EXPECT_EQ(ops->synced, (std::vector<fs::path>{root, root.parent_path(), folder}));
+}
+
+TEST_F(SaveAreaTest, NotDurableSkipsEveryFlush) {
+  SaveArea area = scripted(ScriptedOps::Fail::kNothing, false);
+  ASSERT_TRUE(area.write("CoreFile.txt", "0\n"));
+  ASSERT_TRUE(area.write("Inventory.txt", "0\n"));
+  area.sync_pending();
+  EXPECT_EQ(ops->writes, 2);
+  EXPECT_EQ(ops->flushed, 0);
+  EXPECT_TRUE(ops->synced.empty());
+}
+
+TEST_F(SaveAreaTest, KeepAsideAsBadKeepsTheBytes) {
+  SaveArea area(folder, false);
+  std::string damaged("0 0 1\0garbage\r\n", 15);
+  ASSERT_TRUE(area.write("CoreFile.txt", damaged));
+  ASSERT_TRUE(area.keep_aside_as_bad("CoreFile.txt"));
+  EXPECT_FALSE(area.exists("CoreFile.txt"));
+  EXPECT_EQ(area.read("CoreFile.txt.bad"), damaged);
+
+  ASSERT_TRUE(area.write("CoreFile.txt", "second"));
+  ASSERT_TRUE(area.keep_aside_as_bad("CoreFile.txt"));
+  EXPECT_EQ(area.read("CoreFile.txt.bad"), "second");
+  EXPECT_EQ(names_in(folder), std::set<std::string>{"CoreFile.txt.bad"});
+
+  EXPECT_FALSE(area.keep_aside_as_bad("CoreFile.txt")) << "nothing to keep aside";
+  EXPECT_EQ(area.read("CoreFile.txt.bad"), "second");
+}
+
+TEST_F(SaveAreaTest, RemoveIsTrueWhenTheFileIsGone) {
+  SaveArea area(folder, false);
+  ASSERT_TRUE(area.write("5Asset.txt", "x"));
+  EXPECT_TRUE(area.remove("5Asset.txt"));
+  EXPECT_FALSE(area.exists("5Asset.txt"));
+  EXPECT_TRUE(area.remove("5Asset.txt"));
+}
+
+TEST_F(SaveAreaTest, RefusesNamesOutsideTheFolder) {
+  fs::create_directories(folder / "sub");
+  std::ofstream(root / "outside.txt") << "keep";
+  std::ofstream(folder / "sub" / "inner.txt") << "keep";
+  SaveArea area(folder, false);
+  for (const char* name : {"", ".", "..", "../outside.txt", "sub/inner.txt", "/tmp/x", "a\\b", "sub/"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(area.write(name, "overwritten"));
+    EXPECT_FALSE(area.read(name));
+    EXPECT_FALSE(area.exists(name));
+    EXPECT_FALSE(area.remove(name));
+    EXPECT_FALSE(area.keep_aside_as_bad(name));
+  }
+  EXPECT_FALSE(area.write(std::string_view("a\0b", 3), "x"));
+  EXPECT_EQ(names_in(root), (std::set<std::string>{"outside.txt", "saves"}));
+  EXPECT_EQ(names_in(folder), std::set<std::string>{"sub"});
+  EXPECT_EQ(names_in(folder / "sub"), std::set<std::string>{"inner.txt"});
+}
+
+class DefaultFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    save("XDG_DATA_HOME", xdg_);
+    save("HOME", home_);
+  }
+  void TearDown() override {
+    restore("XDG_DATA_HOME", xdg_);
+    restore("HOME", home_);
+  }
+  static void set(const char* var, const char* value) {
+    if (value) {
+      ::setenv(var, value, 1);
+    } else {
+      ::unsetenv(var);
+    }
+  }
+
+ private:
+  static void save(const char* var, std::optional<std::string>& slot) {
+    if (const char* v = std::getenv(var)) slot = v;
+  }
+  static void restore(const char* var, const std::optional<std::string>& slot) {
+    set(var, slot ? slot->c_str() : nullptr);
+  }
+  std::optional<std::string> xdg_, home_;
+};
+
+TEST_F(DefaultFolder, PicksTheFirstUsableVariable) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    fs::path want;
+  };
+  const Case cases[] = {
+      {"/data", "/home/p", "/data/tarrowmark"},
+      {"relative/data", "/home/p", "/home/p/.local/share/tarrowmark"},
+      {"", "/home/p", "/home/p/.local/share/tarrowmark"},
+      {nullptr, "/home/p", "/home/p/.local/share/tarrowmark"},
+      {nullptr, nullptr, "./tarrowmark-saves"},
+      {nullptr, "", "./tarrowmark-saves"},
+  };
+  for (const auto& c : cases) {
+    set("XDG_DATA_HOME", c.xdg);
+    set("HOME", c.home);
+    EXPECT_EQ(SaveArea::default_folder(), c.want)
+        << (c.xdg ? c.xdg : "(unset)") << ' ' << (c.home ? c.home : "(unset)");
+  }
+}
+
+}  // namespace

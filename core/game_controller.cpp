@@ -159,7 +159,7 @@ void GameController::update() {
   cash_color = kCashGreen;
   if (color_timeout != 0) {
     color_timeout -= 1;
-    cash_color = std::fmod(color_timeout, 10) < 5 ? kCashRed : runtime::kWhite;
+    cash_color = std::fmod(color_timeout, 10) < 5 ? kCashRed : kCashWhite;
   }
 
   runtime::Audio& audio = game_.audio();

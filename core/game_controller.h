@@ -12,6 +12,7 @@ namespace core {
 
 constexpr runtime::Colour kCashGreen = runtime::Colour::hex(0x1CAB00);
 constexpr runtime::Colour kCashRed = runtime::Colour::hex(0xFF0000);
+constexpr runtime::Colour kCashWhite = runtime::Colour::hex(0xFFFFFF);
 constexpr runtime::Colour kSky = runtime::Colour::hex(0xB5EBFF);
 
 class GameController final : public runtime::Entity {

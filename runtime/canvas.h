@@ -48,6 +48,14 @@ class Canvas {
   virtual void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Colour c,
                         double alpha = 1) = 0;
   virtual void text(std::string_view s, double x, double y, const TextStyle& style) = 0;
+  // Off-screen surfaces, which the platform may lose (then `surface_exists` is false and the owner makes a
+  // new one). Drawing goes to the target surface until `reset_target`.
+  virtual int create_surface(int width, int height) = 0;
+  virtual bool surface_exists(int surface) = 0;
+  virtual void set_target(int surface) = 0;
+  virtual void reset_target() = 0;
+  virtual void clear_target(Colour c, double alpha) = 0;
+  virtual void draw_surface(int surface, double x, double y, double alpha = 1) = 0;
   virtual double text_width(std::string_view s, Font f) = 0;
   virtual double text_height(std::string_view s, Font f, double wrap_width) = 0;
 };

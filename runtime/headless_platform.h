@@ -28,8 +28,17 @@ class NullCanvas final : public Canvas {
   void line(double, double, double, double, double, Colour, double) override {}
   void triangle(double, double, double, double, double, double, Colour, double) override {}
   void text(std::string_view, double, double, const TextStyle&) override {}
+  int create_surface(int, int) override { return next_surface_++; }
+  bool surface_exists(int surface) override { return surface >= 0 && surface < next_surface_; }
+  void set_target(int) override {}
+  void reset_target() override {}
+  void clear_target(Colour, double) override {}
+  void draw_surface(int, double, double, double) override {}
   double text_width(std::string_view s, Font) override { return 12.0 * static_cast<double>(s.size()); }
   double text_height(std::string_view, Font, double) override { return 24; }
+
+ private:
+  int next_surface_ = 0;
 };
 
 class SilentAudio final : public Audio {

@@ -2,6 +2,7 @@
 #include "core/game_session.h"
 
 #include "core/game_controller.h"
+#include "core/title_screen.h"
 #include "presentation/sprite_catalogue.h"
 
 namespace core {
@@ -26,7 +27,11 @@ GameSession::GameSession(const Config& config, runtime::Platform* platform)
   platform_ = platform;
   world_ = std::make_unique<runtime::World>(*platform_, random_, *saves_, sprites_);
   game_ = std::make_unique<Game>(*world_);
-  game_->first_screen = [this](runtime::World& w) { start_game_room(*game_, w); };
+  if (config.title_first) {
+    game_->first_screen = [this](runtime::World& w) { start_title_room(*game_, w); };
+  } else {
+    game_->first_screen = [this](runtime::World& w) { start_game_room(*game_, w); };
+  }
   world_->start(game_->first_screen);
 }
 

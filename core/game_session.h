@@ -23,6 +23,7 @@ class GameSession {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     bool durable = true;                // false skips the flushes to disk
     runtime::Size display{1920, 1080};
+    bool title_first = false;  // the window opens on the title screen; headless runs start in the game room
   };
 
   // Runs headless; pass a platform to run on another backend (kept alive by the caller).

@@ -168,6 +168,9 @@ void Ground::load() {
     game_.write_save(aname, core::format_assets(fresh));
   }
   loaded_ = true;
+  // A launch that resumes on the map resumes in map mode, so the panel's buttons and the estates' taps
+  // agree with what is shown.
+  if (is_current() && animation == 2) game_.panel->stat = 2;
   request_objective();
   for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
 }

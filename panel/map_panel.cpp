@@ -1,10 +1,142 @@
-// The map panel's creation and fields.
+// The map panel's buttons, camera glide and drag, sleep of off-screen entities, and its drawing.
 #include "panel/map_panel.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/game_controller.h"
+#include "grounds/ground.h"
+#include "presentation/sprite_ids.h"
+#include "presentation/text_helpers.h"
 
 namespace panel {
 
+using presentation::in_range;
+
 void MapPanel::on_create() {
   timer[0] = 1;
+  upg = game_.world().platform().canvas().create_surface(1820, 880);
+}
+
+void MapPanel::update() {
+  if (!started()) return;
+  press_buttons();
+  step_camera();
+}
+
+void MapPanel::press_buttons() {
+  const runtime::Pointer& p = game_.pointer();
+  if (!p.pressed) return;
+  const double ww = game_.g.WW, hh = game_.g.HH;
+  grounds::Ground* ground = game_.current();
+  core::GameController& controller = *game_.controller;
+  if (ground && p.x > ww - 200 && p.y > hh - 100) {
+    if (ground->animation != 2) {
+      ground->runner = 0;
+      ground->animation = 2;
+    } else {
+      move_camera = 1;
+      grounds::ground_location(*ground);
+      ground->animation = 3;
+    }
+    if (stat != 2) {
+      stat = 2;
+      controller.amb_play = 0.8;
+      game_.world().wake_all();
+    } else {
+      stat = 0;
+      controller.amb_play = 0.2;
+    }
+  } else if (ground && p.x < 200 && p.y > hh - 100) {
+    if (ground->cash > ground->prestige_require) {
+      if (stat == 0) {
+        stat = 0.6;
+      } else if (stat == 1) {
+        stat = 0.3;
+      }
+      runner = 0;
+    } else if (stat == 1) {
+      stat = 0.3;
+      runner = 0;
+    }
+  } else if (in_range(p.x, ww / 2 - 50, ww / 2 + 50) && p.y > hh - 80) {
+    if (!controller.inven.empty()) {
+      if (show_inven == 0) show_inven = 0.6;
+      irunner = 0;
+    }
+  }
+  if (show_inven == 1 && p.y < hh - 300) {
+    show_inven = 0.3;
+    irunner = 0;
+  }
+}
+
+void MapPanel::step_camera() {
+  core::Globals& g = game_.g;
+  const runtime::Pointer& p = game_.pointer();
+  if (move_camera == 1) {
+    cam_start_x = g.CAMERAX;
+    cam_start_y = g.CAMERAY;
+    move_camera = 2;
+    runner = 0;
+  } else if (move_camera == 2) {
+    // Eases out over 20 frames and stops just short of the target (sin(19 pi / 40)).
+    const double f = std::sin(runner * std::numbers::pi / 40);
+    g.CAMERAX = cam_start_x + (cam_x_to - cam_start_x) * f;
+    g.CAMERAY = cam_start_y + (cam_y_to - cam_start_y) * f;
+    runner += 1;
+    if (runner >= 20) {
+      move_camera = 0;
+      game_.world().sleep_outside({0, 0, runtime::World::kRoomWidth, runtime::World::kRoomHeight}, this);
+    }
+  } else if (game_.current() && game_.current()->animation == 2) {
+    if (p.pressed) {
+      tx = p.x;
+      ty = p.y;
+    }
+    if (p.held && tx != -1) {
+      if (p.x != tx || p.y != ty) {
+        g.CAMERAX += p.x - tx;
+        g.CAMERAY += p.y - ty;
+      }
+      tx = p.x;
+      ty = p.y;
+    }
+    if (p.released) tx = ty = -1;
+  }
+}
+
+void MapPanel::step_prestige_fade() {
+  runner += 1;
+  if (stat == 0.6) {
+    fade_alpha = runner / 25;
+    if (runner >= 15) stat = 1;
+  } else if (stat == 0.3) {
+    fade_alpha = 0.6 - runner / 25;
+    if (runner >= 15) stat = 0;
+  }
+}
+
+void MapPanel::draw_screen(runtime::Canvas& canvas) {
+  if (!started()) return;
+  const double ww = game_.g.WW, hh = game_.g.HH;
+  const grounds::Ground* ground = game_.current();
+  const core::GameController& controller = *game_.controller;
+  if (ground && (ground->cash > ground->prestige_require || stat == 1))
+    canvas.sprite(static_cast<int>(presentation::Sprite::prestige), 0, 8, hh, 1, 1, 0, runtime::kWhite, 0.8);
+  canvas.triangle(ww - 140, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
+  canvas.triangle(ww - 20, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
+  if (!controller.inven.empty() && show_inven == 0)
+    canvas.sprite(static_cast<int>(presentation::Sprite::inven_icon), 0, ww / 2, hh, 1, 1, 0, runtime::kWhite, 1);
+  if (prestige_view_shown()) {
+    step_prestige_fade();
+    const double a = stat == 1 ? 0.6 : fade_alpha;
+    canvas.rect(50, 50, ww - 50, hh - 50, runtime::kWhite, a);
+    canvas.text("Prestige", ww / 2, 60,
+                {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top, runtime::Colour::hex(0x008000),
+                 stat == 1 ? 1 : fade_alpha, -1});
+    if (canvas.surface_exists(upg)) canvas.draw_surface(upg, 50, 150, stat == 1 ? 1 : fade_alpha);
+  }
 }
 
 void MapPanel::describe(runtime::FieldSink& out) const {
@@ -13,10 +145,14 @@ void MapPanel::describe(runtime::FieldSink& out) const {
   out.number("move_camera", move_camera);
   out.number("cam_x_to", cam_x_to);
   out.number("cam_y_to", cam_y_to);
+  out.number("cam_start_x", cam_start_x);
+  out.number("cam_start_y", cam_start_y);
+  out.number("tx", tx);
+  out.number("ty", ty);
   out.number("map_view", map_view);
   out.number("show_inven", show_inven);
+  out.number("irunner", irunner);
   out.number("inspect", inspect);
-  (void)game_;
 }
 
 }  // namespace panel

@@ -1,5 +1,7 @@
-// The map panel: the control layer over the play screen. Its `stat` tells the rest of the game whether the
-// play screen is covered (estates take taps only while it is 0); it also holds the camera glide.
+// The map panel: the control layer over the play screen. Its three buttons open the world map, the prestige
+// view and the inventory row; it glides the camera to a ground, lets the player drag the map, and puts the
+// entities off screen to sleep after every glide. Its `stat` tells the rest of the game whether the play
+// screen is covered: estates take taps only while it is 0.
 #pragma once
 
 #include "core/game.h"
@@ -12,7 +14,12 @@ class MapPanel final : public runtime::Entity {
   explicit MapPanel(core::Game& game) : game_(game) {}
 
   void on_create() override;
+  void update() override;
+  void draw_screen(runtime::Canvas& canvas) override;
   void describe(runtime::FieldSink& out) const override;
+
+  bool started() const { return timer[0] < 0; }
+  bool prestige_view_shown() const { return stat == 0.6 || stat == 1 || stat == 0.3; }
 
   double stat = 0;  // 0 play, 0.6 / 1 / 0.3 prestige view opening / open / closing, 2 map mode
   double runner = 0;
@@ -21,12 +28,18 @@ class MapPanel final : public runtime::Entity {
   double cam_start_x = 0, cam_start_y = 0;
   double tx = -1, ty = -1;
   double map_view = 0;
-  double show_inven = 0;
+  double show_inven = 0;  // 0 hidden, 0.6 rising, 1 shown, 0.3 sinking
   double irunner = 0;
   double inspect = -1;
   double ins_runner = 0, ins_close = 0, ins_xx = 0, ins_yy = 0;
+  double fade_alpha = 0;  // the prestige view backdrop's opacity (`alpha` of the panel)
+  int upg = -1;           // the prestige view's off-screen surface
 
  private:
+  void press_buttons();
+  void step_camera();
+  void step_prestige_fade();
+
   core::Game& game_;
 };
 

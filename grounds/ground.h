@@ -14,7 +14,8 @@
 
 namespace estates {
 class Estate;
-}
+class Mineshaft;
+}  // namespace estates
 
 namespace grounds {
 
@@ -86,6 +87,7 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
   double water = 0, water_show = 0;
   double water_use = 0;
   double special = 0;
+  estates::Mineshaft* mineshaft = nullptr;  // Rocky mountain only
 
   // Objective.
   objectives::ObjectiveRecord objective;

@@ -1,19 +1,100 @@
-// Per-type set-up and rules of the ground itself.
+// Per-type set-up and rules of the ground itself: the Rocky mountain's mineshaft, the Dry desert's water
+// balance, the Arctic's ice melt, and the objective tests that need sums over all of a ground's estates.
 #include "grounds/ground_rules.h"
 
+#include <cmath>
+
+#include "core/game_controller.h"
+#include "estates/estate.h"
+#include "estates/mineshaft.h"
 #include "grounds/ground.h"
+#include "objectives/objective_reward.h"
 
 namespace grounds {
+
+namespace {
+
+objectives::ObjectiveRecord* played_record(Ground& ground) {
+  Ground* current = ground.game().current();
+  return current ? &current->objective : nullptr;
+}
+
+void desert_water(Ground& g) {
+  core::Game& game = g.game();
+  double& water = game.controller->water;
+  const bool day_tick = std::fmod(game.g.TIME, 300) == 0;
+  if (day_tick) water += g.water_use;
+  if (day_tick && water < 20) water += 1;
+  if (day_tick && g.prestige_waterre > 0) water += g.prestige_waterre;
+  auto* rec = played_record(g);
+  if (rec && std::floor(rec->code / 100) == 5 && g.water_use + g.prestige_waterre >= rec->amount)
+    objectives::objective_complete(game);
+}
+
+void tropical_light_up(Ground& g) {
+  auto* rec = played_record(g);
+  if (!rec || rec->code != 600) return;
+  double dark = 0;
+  for (const estates::Estate* e : g.asseti) dark += e->darkness;
+  if (dark == 0) objectives::objective_complete(g.game());
+}
+
+void mountain_rent_rate(Ground& g) {
+  auto* rec = played_record(g);
+  if (!rec || rec->code != 500) return;
+  double rent_count = 0;
+  for (const estates::Estate* e : g.asseti) {
+    const Ground& own = e->ground();
+    rent_count += e->price * e->rental * (100 + own.rent_bonus_value) / 100 * own.prestige_rent;
+  }
+  if (rent_count >= rec->amount) objectives::objective_complete(g.game());
+}
+
+void arctic_melt(Ground& g) {
+  core::Game& game = g.game();
+  if (game.g.THEME != 4 || game.controller->time <= 0.5) return;
+  if (g.prestige_permamelt == 1) {
+    g.cash -= g.cash / 1000 * g.prestige_icemelt;
+  } else if (std::fmod(game.g.TIME, 10) == 0) {
+    g.cash -= g.cash / 200 * g.prestige_icemelt;
+  }
+}
+
+}  // namespace
 
 void set_up_type(Ground& ground) {
   if (ground.index == 1) ground.water_use = 0;
   if (ground.index == 7) ground.special = 0;
+  if (ground.index == 5) {
+    auto& shaft = ground.game().world().create<estates::Mineshaft>(ground.x, ground.y - 480, ground.game());
+    shaft.index = 5;
+    shaft.par = &ground;
+    shaft.depth = ground.depth - 1;
+    ground.mineshaft = &shaft;
+  }
 }
 
 void begin_type_update(Ground& ground) {
   if (ground.index == 1) ground.water_use = 0;
 }
 
-void apply_type_rules(Ground&) {}
+void apply_type_rules(Ground& ground) {
+  switch (static_cast<int>(ground.index)) {
+    case 1:
+      desert_water(ground);
+      break;
+    case 2:
+      tropical_light_up(ground);
+      break;
+    case 3:
+      mountain_rent_rate(ground);
+      break;
+    case 4:
+      arctic_melt(ground);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace grounds

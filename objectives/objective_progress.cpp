@@ -25,7 +25,8 @@ void progress_on_buy(core::Game& game, estates::Estate& e) {
   if (kind == 2 && target == e.type) {
     rec.amount -= 1;
     rec.text = "Buy " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == 4 && target == e.type) {
+  } else if (kind == 4 && e.index != 6 && target == e.type) {
+    // On the Farmland kind 4 is a harvest objective whose target is a crop, not an asset type.
     rec.amount -= 1;
     e.count = 1;
   } else if (e.index == 2 && kind == 5 && e.type > 9) {
@@ -46,7 +47,7 @@ void progress_on_sell(core::Game& game, estates::Estate& e) {
   } else if (kind == 3 && target == e.type) {
     rec.amount -= 1;
     rec.text = "Sell " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == 4 && e.count == 1 && target == e.type) {
+  } else if (kind == 4 && e.index != 6 && e.count == 1 && target == e.type) {
     rec.amount += 1;
     e.count = 0;
   } else if (e.index == 2 && kind == 5 && e.type > 9) {

@@ -10,7 +10,9 @@
 #include "grounds/ground.h"
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
+#include "presentation/daylight.h"
 #include "presentation/hud.h"
+#include "presentation/hud_view.h"
 #include "presentation/sound_ids.h"
 
 namespace core {
@@ -206,15 +208,17 @@ void GameController::step_ambience() {
 }
 
 void GameController::draw_world(runtime::Canvas& canvas) {
-  double t = std::fmod(game_.g.TIME, 600);
-  time = (std::sin(t / 300 * std::numbers::pi) + 1) / 2 * 0.8 + 0.2;
-  // The sky keeps its hue and saturation; only its value follows the daylight.
-  canvas.set_background(runtime::Colour{static_cast<std::uint8_t>(std::lround(kSky.r * time)),
-                                        static_cast<std::uint8_t>(std::lround(kSky.g * time)),
-                                        static_cast<std::uint8_t>(std::lround(kSky.b * time))});
+  // The light overlay lies over the whole scene, so the controller keeps the front-most layer (which also
+  // puts the HUD of its screen draw over every other screen draw).
+  depth = -1e9;
+  time = presentation::daylight_factor(game_.g.TIME);
+  canvas.set_background(presentation::sky_colour(time));
+  presentation::draw_daylight_overlay(canvas, time);
 }
 
-void GameController::draw_screen(runtime::Canvas&) {}
+void GameController::draw_screen(runtime::Canvas& canvas) {
+  presentation::draw_hud(game_, canvas);
+}
 
 void GameController::describe(runtime::FieldSink& out) const {
   out.number("water", water);

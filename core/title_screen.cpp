@@ -1,10 +1,92 @@
-// Until the title screen is drawn, the program goes straight to the game room.
+// The title entity: set-up, bird flocks from the bottom right, the drawing, and the press that starts play.
 #include "core/title_screen.h"
 
+#include "core/game_controller.h"
 #include "core/game_session.h"
+#include "grounds/bird_flock.h"
+#include "presentation/palette.h"
+#include "presentation/sprite_ids.h"
 
 namespace core {
 
-void start_title_room(Game& game, runtime::World& world) { start_game_room(game, world); }
+namespace {
+
+using presentation::Sprite;
+
+constexpr double kMargin = 80;
+constexpr runtime::Colour kInk = presentation::palette::kInk;
+constexpr const char* kSoundCredit = "Sound effects synthesised by the game itself";
+
+// Title birds start up to 320 pixels beyond the bottom-right corner, further than a bird flies in the
+// 10 frames a ground's birds get before they may leave; these get time enough to reach the view.
+constexpr double kTitleBirdGrace = 30;
+
+}  // namespace
+
+void TitleScreen::on_create() {
+  runtime::World& w = world();
+  runtime::Platform& platform = w.platform();
+  platform.canvas().set_background(kSky);
+  game_.rng().randomize();
+  // The window shows one 1920 by 1080 picture whatever the display, so the title lays out on the window.
+  const runtime::Size size = platform.window_size();
+  game_.g.WW = size.width;
+  game_.g.HH = size.height;
+  const runtime::SpriteInfo* ground = w.sprites().find(static_cast<int>(Sprite::ground));
+  const int frames = ground ? ground->frames : 1;
+  sub = game_.rng().whole(0, frames - 1);
+  timer[0] = game_.rng().whole(200, 600);
+}
+
+void TitleScreen::on_timer(int t) {
+  if (t != 0) return;
+  timer[0] = game_.rng().whole(200, 600);
+  send_flock();
+}
+
+void TitleScreen::send_flock() {
+  runtime::Random& rng = game_.rng();
+  for (int i = 0; i < rng.whole(3, 5); ++i) {
+    const double bx = game_.g.WW + 32 * rng.whole(0, 10);
+    const double by = game_.g.HH + 32 * rng.whole(0, 10);
+    auto& bird = world().create<grounds::Bird>(bx, by, nullptr);
+    bird.speed = 15;
+    bird.direction = 135;
+    bird.scale_x = -1;
+    bird.timer[0] = kTitleBirdGrace;
+  }
+}
+
+void TitleScreen::update() {
+  if (!game_.pointer().pressed) return;
+  Game& game = game_;
+  world().restart([&game](runtime::World& w) { start_game_room(game, w); });
+}
+
+void TitleScreen::draw_world(runtime::Canvas& canvas) {
+  const double ww = game_.g.WW, hh = game_.g.HH;
+  canvas.sprite(static_cast<int>(Sprite::light_gradient), 0, 0, 0, 1, 1, 0, runtime::kWhite, 0.7);
+
+  using runtime::Font;
+  using runtime::HAlign;
+  using runtime::VAlign;
+  canvas.text("Tarrowmark", kMargin, kMargin, {Font::x_t, HAlign::left, VAlign::top, runtime::kWhite, 1, -1});
+  const double maker_top = kMargin + canvas.text_height("Tarrowmark", Font::x_t, -1) + 8;
+  canvas.text("A Quorvel's game", kMargin, maker_top, {Font::m_t, HAlign::left, VAlign::top, kInk, 1, -1});
+
+  const double bottom = hh - kMargin;
+  canvas.text("Tap to start", kMargin, bottom, {Font::l_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
+  const double credit_x = kMargin + canvas.text_width("Tap to start", Font::l_t) + 40;
+  canvas.text(kSoundCredit, credit_x, bottom, {Font::m_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
+
+  const double cx = ww - 200;
+  canvas.sprite(static_cast<int>(Sprite::map), sub, cx, hh / 2, 2, 2);
+  canvas.sprite(static_cast<int>(Sprite::ground), sub, cx, hh / 2 + 480, 2, 2);
+}
+
+void start_title_room(Game& game, runtime::World& world) {
+  game.begin_room();
+  world.create<TitleScreen>(0, 0, game);
+}
 
 }  // namespace core

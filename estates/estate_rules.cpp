@@ -193,7 +193,9 @@ void plant_crop(Estate& e) {
 }  // namespace
 
 void rules_begin_update(Estate& e) {
-  if (e.index == 2 && e.type < 10) e.darkness = night(e) ? 1 : 0;
+  // Only a standing building can be in the dark: an empty site does not keep "light up every building"
+  // from completing.
+  if (e.index == 2 && e.type < 10) e.darkness = night(e) && e.stat != 0 ? 1 : 0;
 }
 
 void rules_update(Estate& e) {

@@ -1,48 +1,123 @@
-// Estate drawing: the building at its sequence frame, and the price label in window pixels.
+// Estate drawing: the light circle, the building tinted by its state, the bars of the Arctic and the
+// Farmland, and the price label with its second line, in window pixels.
 #include "estates/estate_view.h"
 
 #include <cmath>
+#include <string>
 
 #include "estates/estate.h"
+#include "presentation/palette.h"
+#include "presentation/sprite_ids.h"
 #include "runtime/number_text.h"
 
 namespace estates {
 
 namespace {
 
-runtime::Colour trend_colour(double trend) {
-  if (trend < 0) return runtime::Colour::hex(0x8C0000);
-  if (trend > 0) return runtime::Colour::hex(0x019600);
-  return runtime::Colour::hex(0x8C5100);
+using presentation::Sprite;
+using runtime::Colour;
+
+constexpr double kTropical = 2, kMountain = 3, kArctic = 4, kFarmland = 6, kTestSite = 8, kIsland = 9;
+
+constexpr Colour kLightYellow = Colour::hex(0xFFFA53);
+constexpr Colour kIceCyan = Colour::hex(0x00FFFF);
+constexpr Colour kWaterBlue = Colour::hex(0x1CCBFF);
+
+// The bars measure against a full plot of 250 water, even on plots that hold more.
+constexpr double kWaterScale = 250;
+
+Colour trend_colour(double trend) {
+  if (trend < 0) return presentation::palette::kPriceFalling;
+  if (trend > 0) return presentation::palette::kPriceRising;
+  return presentation::palette::kPriceSteady;
+}
+
+bool is_special(const Estate& e) {
+  return e.type >= 10;
+}
+bool is_plot(const Estate& e) {
+  return e.type >= 10 && e.type <= 19;
+}
+
+void draw_lifespan_bar(const Estate& e, runtime::Canvas& canvas) {
+  const double length = e.timer[4] / e.lifespan * 140;
+  if (length <= 140) canvas.rect(e.x - 70, e.y + 30, e.x - 70 + length, e.y + 35, kIceCyan, 0.5);
+}
+
+void draw_plot(const Estate& e, runtime::Canvas& canvas) {
+  if (e.owner != 0) {
+    // A drying plot's water is negative, so its red bar grows to the left of the start.
+    const double length = e.water / kWaterScale * 120;
+    canvas.rect(e.x - 60, e.y + 30, e.x - 60 + length, e.y + 34,
+                length > 0 ? kWaterBlue : presentation::palette::kAlarm, 0.75);
+  }
+  if (!is_plot(e)) return;
+  const Sprite icon = e.owner != 0 ? Sprite::crops : Sprite::crops_BW;
+  canvas.sprite(static_cast<int>(icon), e.crop, e.x + 16, e.y - 16);
+}
+
+// The second line under the price, by ground type; empty where the type has none.
+std::string second_line(const Estate& e, Colour& colour) {
+  if (e.index == kMountain) {
+    colour = runtime::kBlack;
+    return runtime::plain_number(e.rental * 100) + "%";
+  }
+  if (e.index == kTestSite && e.nuclear != 0) {
+    colour = presentation::palette::kDarkGrey;
+    return runtime::plain_number(e.nuclear) + " MeV/day";
+  }
+  if (e.index == kIsland && (e.type == 0 || e.type == 2)) {
+    colour = presentation::palette::kRumText;
+    return runtime::plain_number(e.ferment) + " rum/day";
+  }
+  return {};
 }
 
 }  // namespace
 
 void draw_estate_building(const Estate& e, runtime::Canvas& canvas) {
   if (e.stat == 0) return;
-  double a = e.buildblock > 0 ? 0.3 : 1;
+  // The circle shows the light's own catalogue radius; a prestige that widens its reach does not widen it.
+  if (e.index == kTropical && is_special(e) && e.owner != 0)
+    canvas.circle(e.x, e.y, e.intensity, kLightYellow, 0.1);
+  const double a = e.buildblock > 0 ? 0.3 : 1;
   canvas.sprite(e.sprite, e.frame, e.x, e.y, e.estate_scale, e.estate_scale, 0, e.blend, a);
 }
 
-void draw_estate_bars(const Estate&, runtime::Canvas&) {}
+void draw_estate_bars(const Estate& e, runtime::Canvas& canvas) {
+  if (e.stat == 0) return;
+  if (e.index == kArctic) draw_lifespan_bar(e, canvas);
+  if (e.index == kFarmland) draw_plot(e, canvas);
+}
 
 void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
   const core::Globals& g = e.game().g;
   const double sx = e.x * g.WW / 1920;
   const double sy = e.y * g.HH / 1080;
-  const bool farm = e.index == 6;
+  const bool farm = e.index == kFarmland;
   const runtime::Font font = farm ? runtime::Font::ms : runtime::Font::m;
   const double box_h = farm ? 28 : 40;
+
   const std::string price = runtime::plain_number(std::round(e.real_price));
+  // A gold hold shows its price as a power of ten, but its box keeps the width of the price itself.
   const double w = canvas.text_width(price, font);
   canvas.rect(sx - w / 2 - 16, sy + 40, sx + w / 2 + 16, sy + 40 + box_h, runtime::kWhite, 0.5);
+
   runtime::TextStyle style{font, runtime::HAlign::centre, runtime::VAlign::top, trend_colour(e.trend), 1, -1};
   std::string shown = price;
   if (e.owner == 2) {
+    // A gold hold whose price fell to 0 is being demolished with nothing left to hold: it reads "0"
+    // rather than the logarithm's minus infinity.
     shown = e.real_price > 0 ? runtime::plain_number(std::round(std::log10(e.real_price))) : "0";
-    style.colour = runtime::Colour::hex(0xD9CA00);
+    style.colour = presentation::palette::kGoldHeld;
   }
   canvas.text(shown, sx, sy + 40, style);
+
+  Colour line_colour = runtime::kBlack;
+  const std::string line = second_line(e, line_colour);
+  if (!line.empty())
+    canvas.text(line, sx, sy + 85,
+                {runtime::Font::ms, runtime::HAlign::centre, runtime::VAlign::top, line_colour, 1, -1});
 }
 
 }  // namespace estates

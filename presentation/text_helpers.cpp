@@ -9,6 +9,14 @@
 
 namespace presentation {
 
+namespace {
+
+constexpr runtime::Colour kBodyGrey = runtime::Colour::hex(0x505050);
+constexpr double kSideMargin = 100;  // the open box stops this far from each side of the window
+constexpr double kWrapInset = 232;   // the body wraps this much narrower than the window
+
+}  // namespace
+
 std::string string_digit(double n) {
   const std::string s = runtime::plain_number(n);
   const std::size_t len = s.size();
@@ -26,16 +34,20 @@ void draw_text_box(runtime::Canvas& canvas, double W, std::string_view title, st
                    double ani_runner) {
   canvas.text(title, W / 2, y,
               {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, 1, -1});
-  const double wrap = W - 232;
+  const double wrap = W - kWrapInset;
+  // The height comes from the whole text, so the box does not grow while the body types itself out.
   const double h = canvas.text_height(text, runtime::Font::m, wrap);
+  // The box opens sideways from the centre over 20 frames...
   const double f = std::sin(std::clamp(ani_runner, 0.0, 20.0) * std::numbers::pi / 40);
-  canvas.rect(W / 2 - f * (W / 2 - 100), y + 64, W / 2 + f * (W / 2 - 100), y + 128 + h, runtime::kWhite,
-              0.75);
+  if (f > 0)
+    canvas.rect(W / 2 - f * (W / 2 - kSideMargin), y + 64, W / 2 + f * (W / 2 - kSideMargin), y + 128 + h,
+                runtime::kWhite, 0.75);
+  // ...and the body types itself out over 60.
   const double g = std::sin(std::clamp(ani_runner, 0.0, 60.0) * std::numbers::pi / 120);
   const auto shown = static_cast<std::size_t>(std::floor(static_cast<double>(text.size()) * g));
-  canvas.text(text.substr(0, shown), W / 2, y + 96,
-              {runtime::Font::m, runtime::HAlign::centre, runtime::VAlign::top,
-               runtime::Colour::hex(0x505050), 1, wrap});
+  if (shown > 0)
+    canvas.text(text.substr(0, shown), W / 2, y + 96,
+                {runtime::Font::m, runtime::HAlign::centre, runtime::VAlign::top, kBodyGrey, 1, wrap});
 }
 
 }  // namespace presentation

@@ -170,7 +170,7 @@ TEST_F(GroundTest, MapTapUnlocksThenEnters) {
   run(1);
   EXPECT_EQ(game().g.THEME, 1);
   EXPECT_EQ(desert.animation, 3);
-  EXPECT_EQ(game().panel->move_camera, 1);
+  EXPECT_EQ(game().panel->move_camera, 2) << "the panel takes the request up later in the same frame";
   EXPECT_EQ(game().panel->cam_x_to, 960 - 360);
   EXPECT_EQ(game().panel->cam_y_to, 1150 - 1450);
 }

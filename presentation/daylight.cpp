@@ -1,0 +1,35 @@
+// The daylight sine, the darkened sky and the light overlay.
+#include "presentation/daylight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "presentation/palette.h"
+#include "presentation/sprite_ids.h"
+
+namespace presentation {
+
+double daylight_factor(double frame_counter) {
+  const double t = std::fmod(frame_counter, kDaylightPeriod);
+  return (std::sin(t / (kDaylightPeriod / 2) * std::numbers::pi) + 1) / 2 * 0.8 + 0.2;
+}
+
+bool is_night(double daylight) {
+  return daylight < kNightBelow;
+}
+
+runtime::Colour sky_colour(double daylight) {
+  // Scaling every channel by one factor scales the HSV value and leaves hue and saturation alone.
+  auto channel = [daylight](std::uint8_t c) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(c * daylight), 0L, 255L));
+  };
+  return runtime::Colour{channel(palette::kSkyDay.r), channel(palette::kSkyDay.g),
+                         channel(palette::kSkyDay.b)};
+}
+
+void draw_daylight_overlay(runtime::Canvas& canvas, double daylight) {
+  canvas.sprite(static_cast<int>(Sprite::light), 0, 960, 540, 1.5, 1.5, 0, runtime::kWhite, daylight);
+}
+
+}  // namespace presentation

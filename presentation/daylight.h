@@ -1,0 +1,22 @@
+// Day and night: the daylight factor of a frame, the sky it gives and the light laid over the scene.
+#pragma once
+
+#include "runtime/canvas.h"
+
+namespace presentation {
+
+// One daylight cycle is 600 frames; the factor swings between 0.2 (deep night) and 1 (noon).
+constexpr double kDaylightPeriod = 600;
+// Below this factor it is night (frames 325 to 575 of each cycle).
+constexpr double kNightBelow = 0.5;
+
+double daylight_factor(double frame_counter);
+bool is_night(double daylight);
+
+// The day sky with its value scaled by the daylight, hue and saturation kept.
+runtime::Colour sky_colour(double daylight);
+
+// The glow over the whole view, as strong as the daylight.
+void draw_daylight_overlay(runtime::Canvas& canvas, double daylight);
+
+}  // namespace presentation

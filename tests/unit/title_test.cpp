@@ -1,0 +1,188 @@
+// The title and boot screens: what the title draws, its bird flocks, and the presses that lead to the game
+// room; the whole-game reset returns to the title when the program opened on it.
+#include <gtest/gtest.h>
+
+#include "core/boot_screen.h"
+#include "core/title_screen.h"
+#include "grounds/bird_flock.h"
+#include "presentation/sprite_ids.h"
+#include "recording_canvas.h"
+#include "test_session.h"
+
+namespace {
+
+using presentation::Sprite;
+using testing_support::Op;
+using testing_support::RecordingCanvas;
+
+class TitleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::GameSession::Config config;
+    config.save_dir = folder;
+    config.seed = 11;
+    config.durable = false;
+    config.title_first = true;
+    session = std::make_unique<core::GameSession>(config);
+  }
+  void TearDown() override {
+    session.reset();
+    std::filesystem::remove_all(folder);
+  }
+  template <class T>
+  T* find() {
+    T* found = nullptr;
+    session->world().for_each([&](runtime::Entity& e) {
+      if (auto* t = dynamic_cast<T*>(&e)) found = t;
+    });
+    return found;
+  }
+  int birds() {
+    int n = 0;
+    session->world().for_each([&](runtime::Entity& e) {
+      if (dynamic_cast<grounds::Bird*>(&e)) ++n;
+    });
+    return n;
+  }
+  void press_next_frame() {
+    const long f = session->frames_run();
+    session->set_script({{f + 1, runtime::PointerAction::press, 600, 600},
+                         {f + 2, runtime::PointerAction::release, 600, 600}});
+  }
+  bool in_game_room() { return session->game().controller != nullptr; }
+
+  std::filesystem::path folder = testing_support::fresh_folder();
+  std::unique_ptr<core::GameSession> session;
+};
+
+TEST_F(TitleTest, OpensOnTheTitleAndAPressInTheFirstFrameStartsTheGame) {
+  ASSERT_NE(find<core::TitleScreen>(), nullptr);
+  EXPECT_FALSE(in_game_room());
+  press_next_frame();
+  session->run(1);
+  EXPECT_TRUE(in_game_room());
+  EXPECT_EQ(find<core::TitleScreen>(), nullptr);
+}
+
+TEST_F(TitleTest, WaitsWithoutAPress) {
+  session->run(90);
+  EXPECT_FALSE(in_game_room());
+  EXPECT_NE(find<core::TitleScreen>(), nullptr);
+}
+
+TEST_F(TitleTest, FlocksKeepComingFromTheBottomRight) {
+  int flocks = 0;
+  int last = birds();
+  long longest_gap = 0, since = 0;
+  for (int frame = 0; frame < 9000; ++frame) {
+    session->step();
+    const int now = birds();
+    ++since;
+    if (now > last) {
+      const int flock = now - last;
+      EXPECT_GE(flock, 3);
+      EXPECT_LE(flock, 5);
+      ++flocks;
+      longest_gap = std::max(longest_gap, since);
+      since = 0;
+    }
+    last = now;
+  }
+  EXPECT_GE(flocks, 15) << "a flock every 200 to 600 frames";
+  EXPECT_LE(longest_gap, 600);
+  EXPECT_LT(birds(), 20) << "birds that flew out are gone";
+}
+
+TEST_F(TitleTest, TitleBirdsFlyUpLeftMirroredAndSilent) {
+  auto* title = find<core::TitleScreen>();
+  ASSERT_NE(title, nullptr);
+  title->timer[0] = 1;
+  session->run(1);
+  int seen = 0;
+  session->world().for_each([&](runtime::Entity& e) {
+    auto* b = dynamic_cast<grounds::Bird*>(&e);
+    if (!b) return;
+    ++seen;
+    EXPECT_DOUBLE_EQ(b->direction, 135);
+    EXPECT_DOUBLE_EQ(b->speed, 15);
+    EXPECT_DOUBLE_EQ(b->scale_x, -1);
+    EXPECT_GE(b->xstart, 1920);
+    EXPECT_GE(b->ystart, 1080);
+  });
+  EXPECT_GE(seen, 3);
+  // They are given time to reach the view: none has vanished before it could appear.
+  const int before = birds();
+  session->run(25);
+  EXPECT_EQ(birds(), before);
+}
+
+TEST_F(TitleTest, DrawsNameMakerPromptCreditAndAGround) {
+  auto* title = find<core::TitleScreen>();
+  ASSERT_NE(title, nullptr);
+  RecordingCanvas canvas;
+  title->draw_world(canvas);
+  const auto* name = canvas.find_text("Tarrowmark");
+  const auto* maker = canvas.find_text("A Quorvel's game");
+  const auto* prompt = canvas.find_text("Tap to start");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(maker, nullptr);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(name->style.font, runtime::Font::x_t);
+  EXPECT_EQ(maker->style.font, runtime::Font::m_t);
+  EXPECT_EQ(prompt->style.font, runtime::Font::l_t);
+  EXPECT_GT(maker->v[1], name->v[1]);
+  EXPECT_GT(prompt->v[1], 1080 / 2) << "at the bottom";
+  const auto texts = canvas.all(Op::text);
+  ASSERT_EQ(texts.size(), 4u);
+  const auto* credit = texts[3];
+  EXPECT_EQ(credit->style.font, runtime::Font::m_t);
+  EXPECT_GT(credit->v[0], prompt->v[0] + canvas.text_width("Tap to start", runtime::Font::l_t));
+  EXPECT_DOUBLE_EQ(credit->v[1], prompt->v[1]);
+
+  const auto gradient = canvas.sprites(static_cast<int>(Sprite::light_gradient));
+  ASSERT_EQ(gradient.size(), 1u);
+  EXPECT_DOUBLE_EQ(gradient[0]->alpha, 0.7);
+  const auto map = canvas.sprites(static_cast<int>(Sprite::map));
+  const auto ground = canvas.sprites(static_cast<int>(Sprite::ground));
+  ASSERT_EQ(map.size(), 1u);
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_EQ(map[0]->frame, title->sub);
+  EXPECT_EQ(ground[0]->frame, title->sub);
+  EXPECT_EQ(map[0]->v, (std::vector<double>{1720, 540, 2, 2, 0}));
+  EXPECT_EQ(ground[0]->v, (std::vector<double>{1720, 1020, 2, 2, 0}));
+  EXPECT_GE(title->sub, 0);
+  EXPECT_LE(title->sub, 9);
+}
+
+TEST_F(TitleTest, WholeGameResetReturnsToTheTitle) {
+  press_next_frame();
+  session->run(10);
+  ASSERT_TRUE(in_game_room());
+  session->game().reset_whole_game();
+  session->run(1);
+  EXPECT_NE(find<core::TitleScreen>(), nullptr);
+  EXPECT_FALSE(in_game_room());
+  EXPECT_FALSE(session->saves().exists("CoreFile.txt"));
+}
+
+TEST_F(TitleTest, BootScreenWaitsAHundredFramesAfterTheLastPress) {
+  core::Game& game = session->game();
+  session->world().restart([&game](runtime::World& w) { core::start_boot_room(game, w); });
+  session->run(1);
+  ASSERT_NE(find<core::BootScreen>(), nullptr);
+  session->run(200);
+  EXPECT_FALSE(in_game_room()) << "nothing happens without a press";
+
+  press_next_frame();
+  session->run(1);
+  EXPECT_EQ(find<core::BootScreen>()->sprite, static_cast<int>(Sprite::ground));
+  session->run(60);
+  press_next_frame();  // starts the wait again
+  session->run(1);
+  session->run(99);
+  EXPECT_FALSE(in_game_room());
+  session->run(1);
+  EXPECT_TRUE(in_game_room());
+}
+
+}  // namespace

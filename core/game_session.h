@@ -39,6 +39,7 @@ class GameSession {
   runtime::World& world() { return *world_; }
   runtime::Random& random() { return random_; }
   runtime::SaveArea& saves() { return *saves_; }
+  runtime::Platform& platform() { return *platform_; }
   long frames_run() const { return frame_; }
 
  private:

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The program's command line: every bad flag, missing value, unreadable input file or malformed input line
+# gets one line naming the problem, exit code 2, and no save file is touched.
+set -u
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+saves="$work/saves"
+mkdir -p "$saves"
+echo "keep me" > "$saves/CoreFile.txt"
+printf '1 press 10 10\n2 hover 10 10\n' > "$work/bad_action.txt"
+printf '1 press 10\n' > "$work/short.txt"
+printf '0 press 10 10\n' > "$work/frame_zero.txt"
+printf '3 release 10 nan\n' > "$work/nan.txt"
+failures=0
+
+expect_refusal() {
+  local what=$1 needle=$2
+  shift 2
+  local err status
+  err=$("$game" "$@" 2>&1 >/dev/null)
+  status=$?
+  local lines
+  lines=$(printf '%s' "$err" | grep -c '')
+  if [[ $status -ne 2 || $lines -ne 1 || $err != *"$needle"* ]]; then
+    echo "FAIL $what: status $status, message '$err' (wanted exit 2 and one line naming '$needle')"
+    failures=$((failures + 1))
+  fi
+  if [[ $(cat "$saves/CoreFile.txt") != "keep me" || $(ls "$saves" | wc -l) -ne 1 ]]; then
+    echo "FAIL $what: the save folder was touched"
+    failures=$((failures + 1))
+  fi
+}
+
+expect_refusal "unknown flag" "--bogus" --headless --frames 5 --save-dir "$saves" --bogus
+expect_refusal "missing frames value" "--frames" --headless --save-dir "$saves" --frames
+expect_refusal "bad frames value" "--frames" --headless --frames ten --save-dir "$saves"
+expect_refusal "negative seed" "--seed" --headless --frames 5 --seed -3 --save-dir "$saves"
+expect_refusal "headless without frames" "--frames" --headless --save-dir "$saves"
+expect_refusal "missing save dir value" "--save-dir" --headless --frames 5 --save-dir
+expect_refusal "unreadable input" "cannot read" --headless --frames 5 --save-dir "$saves" --input "$work/none.txt"
+expect_refusal "bad action" "line 2" --headless --frames 5 --save-dir "$saves" --input "$work/bad_action.txt"
+expect_refusal "short line" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/short.txt"
+expect_refusal "frame zero" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/frame_zero.txt"
+expect_refusal "not a number" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/nan.txt"
+
+# And a good run writes the 22 files and prints one JSON object.
+good="$work/good"
+out=$("$game" --headless --frames 6 --seed 3 --save-dir "$good" --dump-state)
+status=$?
+if [[ $status -ne 0 || $(ls "$good" | wc -l) -ne 22 || ${out:0:1} != "{" ]]; then
+  echo "FAIL good run: status $status, $(ls "$good" 2>/dev/null | wc -l) files"
+  failures=$((failures + 1))
+fi
+if [[ $failures -ne 0 ]]; then
+  exit 1
+fi
+echo "command line: all refusals behave"

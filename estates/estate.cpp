@@ -16,6 +16,7 @@
 #include "presentation/change_text.h"
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
+#include "runtime/periodic.h"
 
 namespace estates {
 
@@ -218,7 +219,7 @@ void Estate::sell() {
 
 void Estate::end_update() {
   rules_before_refresh(*this);
-  if (stat != 0 && std::fmod(runner, price_refresh) == 0) refresh_price();
+  if (stat != 0 && runtime::multiple_of(runner, price_refresh)) refresh_price();
   rules_after_refresh(*this);
   runner += 1;
 }

@@ -127,14 +127,15 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   canvas.triangle(ww - 140, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
   canvas.triangle(ww - 20, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
   if (!controller.inven.empty() && show_inven == 0)
-    canvas.sprite(static_cast<int>(presentation::Sprite::inven_icon), 0, ww / 2, hh, 1, 1, 0, runtime::kWhite, 1);
+    canvas.sprite(static_cast<int>(presentation::Sprite::inven_icon), 0, ww / 2, hh, 1, 1, 0, runtime::kWhite,
+                  1);
   if (prestige_view_shown()) {
     step_prestige_fade();
     const double a = stat == 1 ? 0.6 : fade_alpha;
     canvas.rect(50, 50, ww - 50, hh - 50, runtime::kWhite, a);
     canvas.text("Prestige", ww / 2, 60,
-                {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top, runtime::Colour::hex(0x008000),
-                 stat == 1 ? 1 : fade_alpha, -1});
+                {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top,
+                 runtime::Colour::hex(0x008000), stat == 1 ? 1 : fade_alpha, -1});
     if (canvas.surface_exists(upg)) canvas.draw_surface(upg, 50, 150, stat == 1 ? 1 : fade_alpha);
   }
 }

@@ -13,9 +13,9 @@ struct Image {
 
   std::uint8_t alpha_at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    return static_cast<std::uint8_t>(argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                          static_cast<std::size_t>(x)] >>
-                                     24);
+    return static_cast<std::uint8_t>(
+        argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] >>
+        24);
   }
 };
 

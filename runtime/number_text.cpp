@@ -10,6 +10,11 @@ namespace runtime {
 std::string plain_number(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
   char buf[64];
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    // Whole values are most of what the screen shows every frame: integer formatting is far cheaper.
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+  }
   if (v == std::floor(v) && std::fabs(v) < 1e18) {
     std::snprintf(buf, sizeof buf, "%.0f", v);
   } else {

@@ -7,6 +7,14 @@
 
 namespace runtime {
 
+// Whether n is a whole multiple of m (the remainder test "n mod m equal to 0"), with an integer fast path
+// for the whole numbers the frame counters hold.
+inline bool multiple_of(double n, double m) {
+  if (n >= 0 && n < 9e15 && m > 0 && m < 9e15 && n == std::floor(n) && m == std::floor(m))
+    return static_cast<long long>(n) % static_cast<long long>(m) == 0;
+  return std::fmod(n, m) == 0;
+}
+
 // Whether frame `time` starts a new period of `period` frames, counting periods from frame `phase`.
 inline bool starts_period(double time, double period, double phase) {
   if (!(period > 0)) return false;

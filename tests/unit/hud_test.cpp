@@ -255,7 +255,7 @@ TEST_F(HudTest, ResourceBarPerGroundType) {
     draw();
     for (const std::string& t : k.texts) EXPECT_NE(canvas.find_text(t), nullptr) << k.type << ": " << t;
   }
-  play(10);
+  game().g.THEME = 10;  // no ground of this type exists on the map
   game().g.THEME_ID = nullptr;
   draw();
   EXPECT_EQ(canvas.text_starting("$"), nullptr);

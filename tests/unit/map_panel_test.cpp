@@ -1,10 +1,11 @@
 // The map panel: the map button's zoom out and back, the prestige button's threshold, the camera glide
 // and the sleep of what lies off screen afterwards.
+#include "panel/map_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "panel/map_panel.h"
 #include "test_session.h"
 
 namespace {

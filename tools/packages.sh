@@ -1,0 +1,32 @@
+# The Debian packages the build, the tests and the game need, and the step that installs those missing.
+# Sourced by tools/test.sh and tools/run.sh; add a package here and both scripts pick it up.
+
+packages=(
+  cmake ninja-build g++ clang pkg-config
+  libclang-rt-dev  # libFuzzer: clang only recommends it
+  clang-format
+  libgtest-dev libbenchmark-dev
+  libcairo2-dev libsdl2-dev libsdl2-ttf-dev libopenal-dev
+  fonts-dejavu-core                 # the window's text
+  xvfb xdotool imagemagick          # the game played in a real window under Xvfb
+)
+
+# Installs with apt-get only what dpkg does not report as installed, so a ready machine needs no network.
+install_missing_packages() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing packages and no sudo to install them as $(id -un): ${missing[*]}" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ (all of
+# CTest), the sanitizer tree in build-asan/ (unit tests with a shorter soak, scenarios), the fuzzer, and one
+# short pass of the benchmarks. Stops at the first failure.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$repo"
+source tools/packages.sh
+jobs=$(nproc)
+# clang: GCC 12 reports false -Wrestrict errors inside libstdc++ at -O3, and the fuzzer needs clang anyway.
+cxx=${CXX:-clang++}
+
+step() { printf '\n==> %s\n' "$*"; }
+
+step "Packages"
+install_missing_packages
+
+step "Formatting"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
+else
+  mapfile -t sources < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+fi
+clang-format --dry-run --Werror "${sources[@]}"
+echo "${#sources[@]} files formatted"
+
+step "Release build (build/)"
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+
+step "Tests (build/)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "Sanitizer build (build-asan/)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARROWMARK_SANITIZE=ON -DTARROWMARK_BENCH=OFF
+cmake --build build-asan -j "$jobs" --target tarrowmark_tests tarrowmark_scenario
+
+step "Unit and scenario tests under the sanitizers (build-asan/)"
+# CTest names a unit test SUITE.NAME; select the suites of tarrowmark_tests, so that the window and
+# command-line tests, not built here, are left out.
+suites=$(build-asan/tests/tarrowmark_tests --gtest_list_tests | grep -oE '^[A-Za-z_][A-Za-z0-9_/]*\.' |
+  tr -d . | paste -sd '|')
+TARROWMARK_SOAK_FRAMES=${TARROWMARK_SOAK_FRAMES_ASAN:-100000} \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -R "^(($suites)\.|scenario)"
+
+step "Fuzzing the save readers (build-fuzz/)"
+bash tools/run_fuzz.sh build-fuzz "${TARROWMARK_FUZZ_SECONDS:-60}"
+
+step "Benchmarks (one short pass)"
+build/bench/tarrowmark_bench --benchmark_min_time=0.05
+
+step "All checks passed"

@@ -1,14 +1,15 @@
-// The tarrowmark program: parses its options, then runs the game headless or in real time.
-#include <chrono>
+// The tarrowmark program: parses its options, then runs the game in its window, headless, or off screen for
+// a screenshot.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "core/app_options.h"
 #include "core/game_session.h"
 #include "core/state_dump.h"
+#include "runtime/window/window_backend.h"
 
 namespace {
 
@@ -17,15 +18,25 @@ int fail(const std::string& message) {
   return 2;
 }
 
+// --title is the program's own: it only chooses the first screen, which the game options do not know.
+bool take_flag(std::vector<std::string>& args, const std::string& flag) {
+  auto it = std::find(args.begin(), args.end(), flag);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  const bool title = take_flag(args, "--title");
   core::ParsedOptions parsed = core::parse_options(args);
-  if (!parsed.error.empty()) return fail(parsed.error + " (" + core::usage() + ")");
+  const std::string usage = core::usage() + " [--title]";
+  if (!parsed.error.empty()) return fail(parsed.error + " (" + usage + ")");
   const core::AppOptions& o = parsed.options;
   if (o.help) {
-    std::puts(core::usage().c_str());
+    std::puts(usage.c_str());
     return 0;
   }
 
@@ -41,25 +52,49 @@ int main(int argc, char** argv) {
     script = core::parse_pointer_script(text.str(), error);
     if (!error.empty()) return fail(o.input->string() + " " + error);
   }
-  if (o.screenshot) return fail("--screenshot needs the window backend, which this build does not have");
+  if (o.screenshot) {
+    if (!o.frames) return fail("--screenshot needs --frames N");
+    std::filesystem::path folder = o.screenshot->parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+      return fail("cannot write screenshot '" + o.screenshot->string() + "': no folder '" + folder.string() +
+                  "'");
+  }
+
+  // A screenshot is drawn off screen and, like a headless run, starts in the game room unless --title asks
+  // for the title screen. The window opens on the title screen.
+  const bool windowed = !o.headless && !o.screenshot;
+  std::unique_ptr<runtime::Platform> platform;
+  if (o.screenshot || windowed) {
+    runtime::WindowOptions wo;
+    wo.offscreen = !windowed;
+    wo.script = script;
+    wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;
+    std::string why;
+    platform = runtime::make_window_platform(wo, &why);
+    if (!platform) {
+      std::fprintf(stderr, "tarrowmark: cannot open a window (%s)\n", why.c_str());
+      return 1;
+    }
+  }
 
   core::GameSession::Config config;
   config.save_dir = o.save_dir ? *o.save_dir : runtime::SaveArea::default_folder();
   config.seed = o.seed;
-  core::GameSession session(config);
+  config.title_first = windowed || title;
+  if (platform) config.display = platform->display_size();
+  core::GameSession session(config, platform.get());
   session.set_script(script);
 
-  if (o.headless) {
-    session.run(*o.frames);
+  if (windowed) {
+    for (long f = 0; !o.frames || f < *o.frames; ++f)
+      if (!session.step()) break;
   } else {
-    // Until the window backend arrives the game runs at its real pace without a picture.
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
-    for (long f = 0; !o.frames || f < *o.frames; ++f) {
-      session.step();
-      next += std::chrono::microseconds(33333);
-      std::this_thread::sleep_until(next);
-    }
+    session.run(*o.frames);
+  }
+  if (o.screenshot && !runtime::save_screenshot(*platform, *o.screenshot)) {
+    std::fprintf(stderr, "tarrowmark: cannot write screenshot '%s'\n", o.screenshot->string().c_str());
+    return 1;
   }
   if (o.dump_state) std::cout << core::state_json(session.game()) << "\n";
   return 0;

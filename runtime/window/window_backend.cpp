@@ -1,10 +1,28 @@
-// Placeholder until the SDL2 backend lands: no window can be opened yet.
+// Choosing between the window on screen and the off-screen picture.
 #include "runtime/window/window_backend.h"
+
+#include "runtime/window/offscreen_platform.h"
+#include "runtime/window/window_platform.h"
 
 namespace runtime {
 
-std::unique_ptr<Platform> make_window_platform(const WindowOptions&) { return nullptr; }
+std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std::string* error) {
+  std::string why;
+  std::unique_ptr<Platform> out;
+  if (options.offscreen) {
+    auto p = window::OffscreenPlatform::open(options.first_drawn_frame, why);
+    if (p) p->set_script(options.script);
+    out = std::move(p);
+  } else {
+    out = window::WindowPlatform::open(why);
+  }
+  if (!out && error) *error = why.empty() ? "unknown error" : why;
+  return out;
+}
 
-bool save_screenshot(Platform&, const std::filesystem::path&) { return false; }
+bool save_screenshot(Platform& platform, const std::filesystem::path& file) {
+  auto* offscreen = dynamic_cast<window::OffscreenPlatform*>(&platform);
+  return offscreen && offscreen->save_png(file);
+}
 
 }  // namespace runtime

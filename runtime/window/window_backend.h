@@ -3,19 +3,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "runtime/headless_platform.h"
 #include "runtime/platform.h"
 
 namespace runtime {
 
 struct WindowOptions {
   bool offscreen = false;  // draw into memory only (screenshots without a display)
+  // Off screen only: the pointer script, as the headless backend takes it, and the first frame whose
+  // picture is drawn (the earlier ones only run the game).
+  std::vector<PointerEvent> script;
+  long first_drawn_frame = 1;
 };
 
-// Nothing when no window can be opened.
-std::unique_ptr<Platform> make_window_platform(const WindowOptions& options);
+// Nothing when no window can be opened; then `error`, if given, says why.
+std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std::string* error = nullptr);
 
-// Writes the last finished frame of a window platform as PNG; false on failure.
+// Writes the last finished frame of an off-screen platform as PNG; false on failure or for a window on
+// screen, whose frames are gone once shown.
 bool save_screenshot(Platform& platform, const std::filesystem::path& file);
 
 }  // namespace runtime

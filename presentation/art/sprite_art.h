@@ -1,0 +1,27 @@
+// Every sprite of the game drawn into images at start-up, and the geometry the runtime registers for them.
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/image.h"
+#include "runtime/sprite_registry.h"
+
+namespace presentation {
+
+struct SpriteFrames {
+  runtime::SpriteInfo info;  // frames, size and origin; the hit masks are registered by define_sprites
+  double resolution;
+  std::vector<runtime::Image> frames;
+};
+
+// Draws every sprite, each frame an image of info.width*resolution by info.height*resolution pixels
+// (the window draws it back at info.width by info.height logical units, so resolution 2 is sharp on a 4K
+// screen).
+std::unordered_map<int, SpriteFrames> draw_sprite_art(double resolution);
+
+// Frames, size and origin of every sprite id, without masks.
+std::vector<std::pair<int, runtime::SpriteInfo>> sprite_geometry();
+
+}  // namespace presentation

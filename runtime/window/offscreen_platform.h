@@ -1,0 +1,53 @@
+// The platform of screenshots: the same canvas on SDL's software renderer, drawing into memory, with the
+// pointer from a script and no pacing, so it needs no display and runs as fast as it can.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/headless_platform.h"
+#include "runtime/platform.h"
+#include "runtime/window/hidden_canvas.h"
+#include "runtime/window/sdl_canvas.h"
+#include "runtime/window/sdl_session.h"
+
+namespace runtime::window {
+
+class OffscreenPlatform final : public Platform {
+ public:
+  // Frames before `first_drawn_frame` draw nothing, which saves the time of pictures nobody keeps.
+  static std::unique_ptr<OffscreenPlatform> open(long first_drawn_frame, std::string& error);
+  ~OffscreenPlatform() override;
+
+  void set_script(const std::vector<PointerEvent>& events) { input_.set_script(events); }
+  // Writes the picture of the last frame.
+  bool save_png(const std::filesystem::path& file);
+
+  Canvas& canvas() override;
+  Audio& audio() override { return audio_; }
+  Size display_size() override { return {kPictureWidth, kPictureHeight}; }
+  Size window_size() override { return {kPictureWidth, kPictureHeight}; }
+  void resize_window(Size) override {}
+  bool begin_frame(long frame_number) override;
+  Pointer pointer() override { return input_.pointer(); }
+  void end_frame() override;
+
+ private:
+  OffscreenPlatform() = default;
+
+  std::unique_ptr<SdlSession> sdl_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<HiddenCanvas> hidden_;
+  SilentAudio audio_;
+  HeadlessPlatform input_;
+  long first_drawn_frame_ = 0;
+  bool drawing_ = true;
+};
+
+}  // namespace runtime::window

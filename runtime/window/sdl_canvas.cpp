@@ -1,0 +1,300 @@
+// Drawing on the SDL renderer in picture units, placed through the viewport of the current target.
+#include "runtime/window/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace runtime::window {
+
+namespace {
+
+Uint8 byte(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+bool renderer_blends(SDL_Renderer* renderer, SDL_BlendMode mode) {
+  SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (!probe) return false;
+  bool ok = SDL_SetTextureBlendMode(probe, mode) == 0;
+  SDL_DestroyTexture(probe);
+  return ok;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+  premultiplied_blend_ = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  premultiplied_add_ =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  // The software renderer knows only the fixed blend modes; there the art is uploaded with straight alpha.
+  premultiplied_ =
+      renderer_blends(renderer_, premultiplied_blend_) && renderer_blends(renderer_, premultiplied_add_);
+  text_ = std::make_unique<SdlText>(renderer_);
+  art_ = std::make_unique<SpriteTextures>(renderer_, premultiplied_);
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
+}
+
+void SdlCanvas::use_art_resolution(double resolution) {
+  if (art_->resolution() != resolution) art_->load(resolution);
+}
+
+void SdlCanvas::targets_lost() {
+  for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
+  surfaces_.clear();
+}
+
+void SdlCanvas::device_lost() {
+  targets_lost();
+  text_->forget_textures();
+  art_->load(art_->resolution());
+}
+
+void SdlCanvas::place_on_screen() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  place_ = {viewport_.x, viewport_.y, viewport_.scale};
+  // Nothing of the picture spills onto the bars.
+  SDL_Rect clip{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
+                static_cast<int>(std::lround(viewport_.width)),
+                static_cast<int>(std::lround(viewport_.height))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  drawing_nowhere_ = false;
+}
+
+void SdlCanvas::begin_picture(Extent drawable) {
+  viewport_ = fit_picture(drawable);
+  text_->set_pixel_scale(viewport_.scale);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  place_on_screen();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+  SDL_FRect all{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y),
+                static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+  SDL_RenderFillRectF(renderer_, &all);
+  additive_ = false;
+}
+
+const SpriteTextures::Frame* SdlCanvas::frame_of(const SpriteTextures::Sprite& s, double frame) const {
+  if (s.frames.empty()) return nullptr;
+  // The same frame choice as the hit masks: whole frames, wrapping round.
+  double f = std::fmod(std::floor(frame), static_cast<double>(s.frames.size()));
+  if (!(f >= 0)) f = 0;
+  const SpriteTextures::Frame& chosen = s.frames[static_cast<std::size_t>(f)];
+  return chosen.texture ? &chosen : nullptr;
+}
+
+void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  if (premultiplied_) {
+    // Premultiplied pixels need the colour scaled by the opacity too.
+    SDL_SetTextureBlendMode(t, additive_ ? premultiplied_add_ : premultiplied_blend_);
+    SDL_SetTextureColorMod(t, byte(blend.r / 255.0 * a), byte(blend.g / 255.0 * a),
+                           byte(blend.b / 255.0 * a));
+  } else {
+    SDL_SetTextureBlendMode(t, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, blend.r, blend.g, blend.b);
+  }
+  SDL_SetTextureAlphaMod(t, byte(a));
+}
+
+void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x, double scale_y,
+                       double rotation, Colour blend, double alpha) {
+  if (drawing_nowhere_ || scale_x == 0 || scale_y == 0 || alpha <= 0) return;
+  const SpriteTextures::Sprite* s = art_->find(id);
+  if (!s) return;
+  const SpriteTextures::Frame* f = frame_of(*s, frame);
+  if (!f) return;
+  const SpriteInfo& info = s->info;
+  const double res = s->resolution;
+  const double sx = std::fabs(scale_x), sy = std::fabs(scale_y);
+  // Offsets from the frame's top-left corner as drawn, so after mirroring: a mirrored sprite turns about
+  // the same origin, which then lies on the other side of its rectangle, and so does its ink.
+  const double ink_w = f->w / res, ink_h = f->h / res;
+  const double ink_left = scale_x < 0 ? info.width - (f->x / res + ink_w) : f->x / res;
+  const double ink_top = scale_y < 0 ? info.height - (f->y / res + ink_h) : f->y / res;
+  const double origin_left = scale_x < 0 ? info.width - info.origin_x : info.origin_x;
+  const double origin_top = scale_y < 0 ? info.height - info.origin_y : info.origin_y;
+  SDL_FPoint corner = at(x + (ink_left - origin_left) * sx, y + (ink_top - origin_top) * sy);
+  SDL_FRect dst{corner.x, corner.y, static_cast<float>(ink_w * sx * place_.scale),
+                static_cast<float>(ink_h * sy * place_.scale)};
+  SDL_FPoint centre{static_cast<float>((origin_left - ink_left) * sx * place_.scale),
+                    static_cast<float>((origin_top - ink_top) * sy * place_.scale)};
+  int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
+  prepare_texture(f->texture, blend, alpha);
+  // The game turns counter-clockwise, SDL clockwise.
+  SDL_RenderCopyExF(renderer_, f->texture, nullptr, &dst, -rotation, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::sprite_part(int id, double frame, double left, double top, double width, double height,
+                            double x, double y, Colour blend, double alpha) {
+  if (drawing_nowhere_ || width <= 0 || height <= 0 || alpha <= 0) return;
+  const SpriteTextures::Sprite* s = art_->find(id);
+  if (!s) return;
+  const SpriteTextures::Frame* f = frame_of(*s, frame);
+  if (!f) return;
+  // Only the part that has ink is drawn, where it would be had the whole part been there.
+  const double res = s->resolution;
+  const double ink_l = f->x / res, ink_t = f->y / res;
+  double l = std::max(ink_l, left), t = std::max(ink_t, top);
+  double r = std::min(ink_l + f->w / res, left + width), b = std::min(ink_t + f->h / res, top + height);
+  if (r <= l || b <= t) return;
+  const int x0 = static_cast<int>(std::lround((l - ink_l) * res)),
+            x1 = static_cast<int>(std::lround((r - ink_l) * res));
+  const int y0 = static_cast<int>(std::lround((t - ink_t) * res)),
+            y1 = static_cast<int>(std::lround((b - ink_t) * res));
+  SDL_Rect src{x0, y0, std::min(x1, f->w) - x0, std::min(y1, f->h) - y0};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_FPoint corner = at(x + (l - left), y + (t - top));
+  SDL_FRect dst{corner.x, corner.y, static_cast<float>((r - l) * place_.scale),
+                static_cast<float>((b - t) * place_.scale)};
+  prepare_texture(f->texture, blend, alpha);
+  SDL_RenderCopyF(renderer_, f->texture, &src, &dst);
+}
+
+void SdlCanvas::prepare_shapes(Colour c, double alpha, SDL_Color& out) {
+  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  out = SDL_Color{c.r, c.g, c.b, byte(alpha)};
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  if (drawing_nowhere_ || alpha <= 0) return;
+  SDL_Color colour;
+  prepare_shapes(c, alpha, colour);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_FPoint a = at(std::min(x1, x2), std::min(y1, y2));
+  SDL_FPoint b = at(std::max(x1, x2), std::max(y1, y2));
+  SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha) {
+  SDL_Color colour;
+  prepare_shapes(c, alpha, colour);
+  std::vector<SDL_Vertex> vertices(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    vertices[static_cast<std::size_t>(i)] = SDL_Vertex{points[i], colour, {0, 0}};
+  // A fan from the first point: every shape drawn here is convex.
+  std::vector<int> indices;
+  indices.reserve(static_cast<std::size_t>(count - 2) * 3);
+  for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), count, indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::circle(double x, double y, double radius, Colour c, double alpha) {
+  if (drawing_nowhere_ || alpha <= 0 || radius <= 0) return;
+  const double pixels = radius * place_.scale;
+  const int segments = std::clamp(static_cast<int>(std::ceil(pixels)), 12, 96);
+  std::vector<SDL_FPoint> points;
+  points.reserve(static_cast<std::size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    double t = 2 * std::numbers::pi * i / segments;
+    points.push_back(at(x + radius * std::cos(t), y + radius * std::sin(t)));
+  }
+  fill_polygon(points.data(), segments, c, alpha);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) {
+  if (drawing_nowhere_ || alpha <= 0) return;
+  double dx = x2 - x1, dy = y2 - y1;
+  double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  // A line is a quad with `width` across, at least one drawable pixel so thin lines do not vanish.
+  double half = std::max(width, 1 / place_.scale) / 2;
+  double nx = -dy / length * half, ny = dx / length * half;
+  SDL_FPoint quad[4] = {at(x1 + nx, y1 + ny), at(x2 + nx, y2 + ny), at(x2 - nx, y2 - ny),
+                        at(x1 - nx, y1 - ny)};
+  fill_polygon(quad, 4, c, alpha);
+}
+
+void SdlCanvas::triangle(double x1, double y1, double x2, double y2, double x3, double y3, Colour c,
+                         double alpha) {
+  if (drawing_nowhere_ || alpha <= 0) return;
+  SDL_FPoint tri[3] = {at(x1, y1), at(x2, y2), at(x3, y3)};
+  fill_polygon(tri, 3, c, alpha);
+}
+
+void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& style) {
+  if (drawing_nowhere_ || style.alpha <= 0 || s.empty()) return;
+  text_->draw(s, x, y, style, place_, additive_);
+}
+
+int SdlCanvas::create_surface(int width, int height) {
+  Surface s;
+  s.width = std::max(1, width);
+  s.height = std::max(1, height);
+  // As sharp as the picture is on screen at the time it is made.
+  s.scale = std::max(1.0, viewport_.scale);
+  s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                static_cast<int>(std::ceil(s.width * s.scale)),
+                                static_cast<int>(std::ceil(s.height * s.scale)));
+  int id = next_surface_++;
+  if (!s.texture) return id;  // never exists: the owner will ask again
+  SDL_SetTextureBlendMode(s.texture, premultiplied_ ? premultiplied_blend_ : SDL_BLENDMODE_BLEND);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, s.texture);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!previous) place_on_screen();
+  surfaces_.emplace(id, s);
+  return id;
+}
+
+void SdlCanvas::set_target(int surface) {
+  auto it = surfaces_.find(surface);
+  if (it == surfaces_.end()) {
+    drawing_nowhere_ = true;
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, it->second.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  place_ = {0, 0, it->second.scale};
+  drawing_nowhere_ = false;
+}
+
+void SdlCanvas::reset_target() {
+  place_on_screen();
+}
+
+void SdlCanvas::clear_target(Colour c, double alpha) {
+  if (drawing_nowhere_) return;
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  if (SDL_GetRenderTarget(renderer_)) {
+    // Surfaces hold premultiplied pixels, as blending onto a transparent target leaves them.
+    SDL_SetRenderDrawColor(renderer_, byte(c.r / 255.0 * a), byte(c.g / 255.0 * a), byte(c.b / 255.0 * a),
+                           byte(a));
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_FRect all{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y),
+                static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+  SDL_RenderFillRectF(renderer_, &all);
+}
+
+void SdlCanvas::draw_surface(int surface, double x, double y, double alpha) {
+  if (drawing_nowhere_ || alpha <= 0) return;
+  auto it = surfaces_.find(surface);
+  if (it == surfaces_.end()) return;
+  const Surface& s = it->second;
+  prepare_texture(s.texture, kWhite, alpha);
+  SDL_FPoint corner = at(x, y);
+  SDL_FRect dst{corner.x, corner.y, static_cast<float>(s.width * place_.scale),
+                static_cast<float>(s.height * place_.scale)};
+  SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+}
+
+}  // namespace runtime::window

@@ -1,0 +1,96 @@
+// The game's drawing calls on an SDL renderer: the 1920 by 1080 picture letterboxed into the drawable, the
+// art as premultiplied textures, shapes as geometry, text through SDL_ttf and off-screen target textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+#include "runtime/canvas.h"
+#include "runtime/window/sdl_text.h"
+#include "runtime/window/sprite_textures.h"
+#include "runtime/window/viewport.h"
+
+namespace runtime::window {
+
+class SdlCanvas final : public Canvas {
+ public:
+  // Throws std::runtime_error when a font is missing.
+  explicit SdlCanvas(SDL_Renderer* renderer);
+  ~SdlCanvas() override;
+
+  // Starts a frame on a drawable of this many pixels: the bars black, the picture the background colour.
+  void begin_picture(Extent drawable);
+  // Draws the art for this resolution (texture pixels per picture unit), if it is not the one loaded.
+  void use_art_resolution(double resolution);
+  // Takes art drawn elsewhere at this resolution.
+  void use_art(std::unordered_map<int, presentation::SpriteFrames> art, double resolution) {
+    art_->upload(std::move(art), resolution);
+  }
+  // The renderer lost the content of its target textures: every surface is gone.
+  void targets_lost();
+  // The renderer lost every texture: surfaces go, the art and the text are made again.
+  void device_lost();
+
+  void set_background(Colour c) override { background_ = c; }
+  void set_additive(bool on) override { additive_ = on; }
+  void sprite(int id, double frame, double x, double y, double scale_x, double scale_y, double rotation,
+              Colour blend, double alpha) override;
+  void sprite_part(int id, double frame, double left, double top, double width, double height, double x,
+                   double y, Colour blend, double alpha) override;
+  void rect(double x1, double y1, double x2, double y2, Colour c, double alpha) override;
+  void circle(double x, double y, double radius, Colour c, double alpha) override;
+  void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override;
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Colour c,
+                double alpha) override;
+  void text(std::string_view s, double x, double y, const TextStyle& style) override;
+  int create_surface(int width, int height) override;
+  bool surface_exists(int surface) override { return surfaces_.count(surface) != 0; }
+  void set_target(int surface) override;
+  void reset_target() override;
+  void clear_target(Colour c, double alpha) override;
+  void draw_surface(int surface, double x, double y, double alpha) override;
+  double text_width(std::string_view s, Font f) override { return text_->width(s, f); }
+  double text_height(std::string_view s, Font f, double wrap_width) override {
+    return text_->height(s, f, wrap_width);
+  }
+
+  bool premultiplied_blending() const { return premultiplied_; }
+
+ private:
+  struct Surface {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // picture units
+    double scale = 1;           // texture pixels per picture unit
+  };
+
+  SDL_FPoint at(double x, double y) const {
+    return {static_cast<float>(place_.x0 + x * place_.scale),
+            static_cast<float>(place_.y0 + y * place_.scale)};
+  }
+  // The frame to draw, or nothing when it has no ink.
+  const SpriteTextures::Frame* frame_of(const SpriteTextures::Sprite& s, double frame) const;
+  // Colour and alpha modulation and blend mode for one draw of a premultiplied texture.
+  void prepare_texture(SDL_Texture* t, Colour blend, double alpha);
+  void prepare_shapes(Colour c, double alpha, SDL_Color& out);
+  void fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha);
+  void place_on_screen();
+
+  SDL_Renderer* renderer_;
+  bool premultiplied_ = true;
+  SDL_BlendMode premultiplied_blend_{};
+  SDL_BlendMode premultiplied_add_{};
+  std::unique_ptr<SpriteTextures> art_;
+  std::unique_ptr<SdlText> text_;
+  Colour background_ = kBlack;
+  bool additive_ = false;
+
+  Viewport viewport_;
+  Placement place_;               // of the current target
+  bool drawing_nowhere_ = false;  // the target surface was lost; draws go nowhere until reset_target
+  std::map<int, Surface> surfaces_;
+  int next_surface_ = 1;
+};
+
+}  // namespace runtime::window

@@ -1,0 +1,67 @@
+// Text in the window: DejaVu Sans at one size and weight per game font, laid out in picture units and
+// rendered at the drawable's pixel scale, with a bounded cache of line textures.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/canvas.h"
+
+namespace runtime::window {
+
+struct Placement {
+  double x0 = 0, y0 = 0, scale = 1;  // drawable pixel = x0 + picture unit * scale
+};
+
+class SdlText {
+ public:
+  // Throws std::runtime_error naming the font file when one is missing.
+  explicit SdlText(SDL_Renderer* renderer);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  double width(std::string_view s, Font f);
+  double height(std::string_view s, Font f, double wrap_width);
+
+  // Renders glyphs at `pixel_scale` drawable pixels per picture unit from now on.
+  void set_pixel_scale(double pixel_scale);
+  void draw(std::string_view s, double x, double y, const TextStyle& style, const Placement& at,
+            bool additive);
+
+  // After the renderer lost its textures.
+  void forget_textures();
+
+ private:
+  static constexpr int kFonts = 9;
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::list<std::string>::iterator age;
+  };
+
+  TTF_Font* layout_font(Font f) { return layout_[static_cast<std::size_t>(f)]; }
+  double line_width(std::string_view line, Font f);
+  double line_skip(Font f);
+  const Line* rendered(std::string_view line, Font f);
+  void evict_to_fit();
+
+  SDL_Renderer* renderer_;
+  std::array<TTF_Font*, kFonts> layout_{};  // at the game's sizes: every measure comes from these
+  std::array<TTF_Font*, kFonts> render_{};  // at the drawable's scale: these make the pixels
+  std::array<double, kFonts> render_ratio_{};
+  double pixel_scale_ = 0;
+  std::unordered_map<std::string, Line> cache_;
+  std::list<std::string> ages_;  // most recently drawn first
+  std::size_t cached_pixels_ = 0;
+  std::unordered_map<std::string, double> widths_;  // by the same keys, measured with the layout fonts
+};
+
+}  // namespace runtime::window

@@ -1,0 +1,262 @@
+// Opening the window, turning SDL events into the game's pointer and keys, and pacing the frames.
+#include "runtime/window/window_platform.h"
+
+#include <cmath>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+#include "presentation/art/sprite_art.h"
+#include "runtime/window/openal_audio.h"
+
+namespace runtime::window {
+
+namespace {
+
+constexpr const char* kTitle = "Tarrowmark";
+// The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
+constexpr int kFineArtAbove = 1200;
+
+double art_resolution(int drawable_height) {
+  return drawable_height > kFineArtAbove ? 2 : 1;
+}
+
+SDL_Rect usable_bounds(int display) {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(display, &r) == 0 && r.w > 0 && r.h > 0) return r;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0) return {0, 0, mode.w, mode.h};
+  return {0, 0, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight)};
+}
+
+}  // namespace
+
+std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
+  // One pointer: a touch must not also arrive as a mouse click, nor a click as a touch.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  // Only the drivers of the displays at hand are tried: probing the others prints their complaints. A
+  // player who wants another driver (the console's KMSDRM, say) names it in SDL_VIDEODRIVER.
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    const bool x11 = SDL_getenv("DISPLAY") != nullptr, wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!x11 && !wayland) {
+      error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+  }
+  std::unique_ptr<WindowPlatform> p(new WindowPlatform());
+  p->sdl_ = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!p->sdl_->ok()) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // SDL falls back to drivers whose windows nobody sees; only a player who asks for one by name gets it.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display found";
+    return nullptr;
+  }
+  SDL_Rect bounds = usable_bounds(0);
+  Extent size = fit_sixteen_by_nine({static_cast<double>(bounds.w), static_cast<double>(bounds.h)});
+  int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+  p->window_ = SDL_CreateWindow(kTitle, bounds.x + (bounds.w - w) / 2, bounds.y + (bounds.h - h) / 2, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!p->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(p->window_, 320, 180);
+  p->requested_ = {static_cast<double>(w), static_cast<double>(h)};
+  // The art takes longest to start, and needs only the window's size in pixels: it is drawn meanwhile.
+  int pw = 0, ph = 0;
+  SDL_GetWindowSizeInPixels(p->window_, &pw, &ph);
+  const double resolution = art_resolution(ph);
+  auto art =
+      std::async(std::launch::async, [resolution] { return presentation::draw_sprite_art(resolution); });
+  // No vsync: the frame pacer alone decides when a frame runs.
+  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!p->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  try {
+    p->canvas_ = std::make_unique<SdlCanvas>(p->renderer_);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+  p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
+  // The game makes surfaces before its first frame; they are as sharp as the screen's picture.
+  p->canvas_->begin_picture(p->drawable_extent());
+  // Sound starts while the art is still being drawn; without a device the game plays silent.
+  p->audio_ = make_openal_audio();
+  p->canvas_->use_art(art.get(), resolution);
+  p->choose_art_resolution();
+  // Shown only now that the art is ready, so the first thing on screen is the first frame.
+  SDL_ShowWindow(p->window_);
+  return p;
+}
+
+WindowPlatform::~WindowPlatform() {
+  audio_.reset();
+  hidden_.reset();
+  canvas_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+Canvas& WindowPlatform::canvas() {
+  if (visible_) return *canvas_;
+  return *hidden_;
+}
+
+Extent WindowPlatform::window_extent() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<double>(w), static_cast<double>(h)};
+}
+
+Extent WindowPlatform::drawable_extent() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<double>(w), static_cast<double>(h)};
+}
+
+Point WindowPlatform::to_picture(double window_x, double window_y) const {
+  return window_to_picture(window_extent(), drawable_extent(), {window_x, window_y});
+}
+
+void WindowPlatform::choose_art_resolution() {
+  canvas_->use_art_resolution(art_resolution(static_cast<int>(drawable_extent().height)));
+}
+
+Size WindowPlatform::display_size() {
+  int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect r = usable_bounds(display < 0 ? 0 : display);
+  return {static_cast<double>(r.w), static_cast<double>(r.h)};
+}
+
+void WindowPlatform::resize_window(Size size) {
+  // A window the player sized, maximised or made fullscreen stays as it is: a new game room (after the
+  // title, or a reset) must not undo it.
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  if (player_sized_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) return;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect bounds = usable_bounds(display < 0 ? 0 : display);
+  Extent fit = clamp_keeping_ratio({size.width, size.height},
+                                   {static_cast<double>(bounds.w), static_cast<double>(bounds.h)});
+  int w = static_cast<int>(fit.width), h = static_cast<int>(fit.height);
+  if (w <= 0 || h <= 0) return;
+  int cw = 0, ch = 0;
+  SDL_GetWindowSize(window_, &cw, &ch);
+  if (cw == w && ch == h) return;
+  requested_ = {static_cast<double>(w), static_cast<double>(h)};
+  SDL_SetWindowSize(window_, w, h);
+  SDL_SetWindowPosition(window_, bounds.x + (bounds.w - w) / 2, bounds.y + (bounds.h - h) / 2);
+}
+
+void WindowPlatform::toggle_fullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowPlatform::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) choose_art_resolution();
+      // Sizes other than the one asked for come from the player (or the window manager).
+      if (e.window.event == SDL_WINDOWEVENT_RESIZED &&
+          (e.window.data1 != static_cast<int>(requested_.width) ||
+           e.window.data2 != static_cast<int>(requested_.height)))
+        player_sized_ = true;
+      // A press whose release went to another window would otherwise stay held.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointer_.held) {
+        tracker_.up(pointer_.x, pointer_.y);
+        have_finger_ = false;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11 ||
+          ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+           (e.key.keysym.mod & KMOD_ALT)))
+        toggle_fullscreen();
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      {
+        Point p = to_picture(e.motion.x, e.motion.y);
+        tracker_.move(p.x, p.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      {
+        Point p = to_picture(e.button.x, e.button.y);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          tracker_.down(p.x, p.y);
+        } else {
+          tracker_.up(p.x, p.y);
+        }
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // The first finger down is the pointer until it lifts; other fingers are ignored.
+      if (e.type == SDL_FINGERDOWN && !have_finger_) {
+        have_finger_ = true;
+        finger_ = e.tfinger.fingerId;
+      } else if (!have_finger_ || e.tfinger.fingerId != finger_) {
+        break;
+      }
+      Extent win = window_extent();
+      Point p = to_picture(e.tfinger.x * win.width, e.tfinger.y * win.height);
+      if (e.type == SDL_FINGERDOWN) {
+        tracker_.down(p.x, p.y);
+      } else if (e.type == SDL_FINGERMOTION) {
+        tracker_.move(p.x, p.y);
+      } else {
+        tracker_.up(p.x, p.y);
+        have_finger_ = false;
+      }
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+      canvas_->targets_lost();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      canvas_->device_lost();
+      break;
+    default:
+      break;
+  }
+}
+
+bool WindowPlatform::begin_frame(long) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  if (closed_) return false;
+  // A window that cannot be seen is not drawn, but the game goes on.
+  visible_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+  drew_ = visible_;
+  if (drew_) canvas_->begin_picture(drawable_extent());
+  pointer_ = tracker_.next_frame();
+  return true;
+}
+
+void WindowPlatform::end_frame() {
+  if (drew_) SDL_RenderPresent(renderer_);
+  std::this_thread::sleep_until(pacer_.next_deadline(FramePacer::Clock::now()));
+}
+
+}  // namespace runtime::window

@@ -1,0 +1,63 @@
+// The platform of a real window: SDL2 window and renderer, mouse and touch input, fullscreen on F11 and
+// Alt+Enter, a steady 30 frames a second, and nothing drawn while the window cannot be seen.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/platform.h"
+#include "runtime/window/frame_pacer.h"
+#include "runtime/window/hidden_canvas.h"
+#include "runtime/window/pointer_tracker.h"
+#include "runtime/window/sdl_canvas.h"
+#include "runtime/window/sdl_session.h"
+
+namespace runtime::window {
+
+class WindowPlatform final : public Platform {
+ public:
+  // Nothing, with the reason in `error`, when no window can be opened.
+  static std::unique_ptr<WindowPlatform> open(std::string& error);
+  ~WindowPlatform() override;
+
+  Canvas& canvas() override;
+  Audio& audio() override { return *audio_; }
+  // The usable bounds of the display the window is on.
+  Size display_size() override;
+  // The game always draws the one picture; the window shows it letterboxed at any size.
+  Size window_size() override { return {kPictureWidth, kPictureHeight}; }
+  void resize_window(Size size) override;
+  bool begin_frame(long frame_number) override;
+  Pointer pointer() override { return pointer_; }
+  void end_frame() override;
+
+ private:
+  WindowPlatform() = default;
+  void handle(const SDL_Event& e);
+  Extent window_extent() const;
+  Extent drawable_extent() const;
+  Point to_picture(double window_x, double window_y) const;
+  void toggle_fullscreen();
+  void choose_art_resolution();
+
+  std::unique_ptr<SdlSession> sdl_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<HiddenCanvas> hidden_;
+  std::unique_ptr<Audio> audio_;
+  PointerTracker tracker_;
+  Pointer pointer_;
+  FramePacer pacer_;
+  Extent requested_;  // the window size the game last asked for
+  bool player_sized_ = false;
+  bool closed_ = false;
+  bool visible_ = true;
+  bool drew_ = false;
+  bool have_finger_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace runtime::window

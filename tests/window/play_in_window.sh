@@ -1,0 +1,121 @@
+#!/bin/bash
+# Plays the game in a real window under Xvfb with real pointer events: title, tutorial, one purchase.
+# Usage: [KEEP_SHOT=FILE.png] play_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) when Xvfb or
+# xdotool are missing; KEEP_SHOT keeps the screenshot it checks.
+set -u
+
+game=$1
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "${KEEP_SHOT:-}" ] && cp "$work/shot.png" "$KEEP_SHOT" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the test is stopped
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+saves="$work/save"
+"$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+[ -n "$window" ] || fail "no window named Tarrowmark appeared"
+# Played in a window of another shape, so every tap goes through the letterbox.
+xdotool windowsize "$window" 1900 800
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1900 ] && [ "$HEIGHT" = 800 ] || fail "the window is ${WIDTH}x$HEIGHT, not 1900x800"
+
+# The picture is 1920 by 1080 units letterboxed into the window: where a point of it is on the screen.
+to_screen() {
+  awk -v x="$1" -v y="$2" -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" 'BEGIN {
+    s = W / 1920; if (H / 1080 < s) s = H / 1080
+    printf "%d %d\n", X + (W - 1920 * s) / 2 + x * s, Y + (H - 1080 * s) / 2 + y * s }'
+}
+click() {
+  local sx sy
+  read -r sx sy < <(to_screen "$1" "$2")
+  # No --sync: it waits for a motion that never comes when the pointer is already there.
+  xdotool mousemove "$sx" "$sy"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+# The colour of the screen pixel at a point, as "r g b".
+pixel() {
+  convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | awk -F"[(),]" 'NR == 2 { print $3, $4, $5 }'
+}
+
+click 960 540  # the title screen
+sleep 1
+for _ in 1 2 3 4 5; do click 1700 600; done  # the five tutorial pages, away from the building sites
+
+# The estate file lists ground 0's sites row by row (order = 4 * row + column): stat, ..., frame (6),
+# real price (12), owner (17), type (18). Wait for a finished building of the cheapest type that the
+# starting cash of 300 can buy, then tap the middle of it.
+target=""
+for _ in $(seq 60); do
+  if [ -f "$saves/0Asset.txt" ]; then
+    target=$(awk '$1 == 1 && $6 >= 18 && $12 <= 250 && $17 == 0 && $18 == 0 { print NR - 1; exit }' \
+      "$saves/0Asset.txt")
+    [ -n "$target" ] && break
+  fi
+  sleep 1
+done
+[ -n "$target" ] || fail "no affordable building stood on the first ground within a minute"
+row=$((target / 4))
+col=$((target % 4))
+click $((950 + (col - row) * 155)) $((390 + (row + col) * 75 - 60))
+
+# The ground saves itself every 60 frames.
+owned=""
+for _ in $(seq 20); do
+  owned=$(awk '$17 == 1 { print NR - 1; exit }' "$saves/0Asset.txt")
+  [ -n "$owned" ] && break
+  sleep 0.5
+done
+[ -n "$owned" ] || fail "estate $target was tapped but no estate is owned in 0Asset.txt"
+echo "bought estate $owned"
+
+import -window root "$work/shot.png" || fail "cannot take a screenshot"
+colours=$(convert "$work/shot.png" -format %k info:)
+[ "$colours" -ge 200 ] || fail "the screenshot has only $colours colours"
+# The bars left and right of the picture are black.
+read -r bx by < <(to_screen -20 540)
+[ "$(pixel "$bx" "$by")" = "0 0 0" ] || fail "the bar beside the picture is $(pixel "$bx" "$by"), not black"
+# The sky: its colour #B5EBFF darkened by the time of day keeps its hue, so look for pixels in that
+# proportion across the top of the picture.
+read -r left top < <(to_screen 0 140)
+read -r right bottom < <(to_screen 1920 180)
+sky=$(convert "$work/shot.png" -crop "$((right - left))x$((bottom - top))+$left+$top" -depth 8 txt:- |
+  awk -F"[(),]" 'NR > 1 { r = $3; g = $4; b = $5
+    if (b > 40 && r < b && g < b && (r / b - 181 / 255) ^ 2 < 0.003 && (g / b - 235 / 255) ^ 2 < 0.003) n++ }
+    END { print n + 0 }')
+[ "$sky" -ge 1000 ] || fail "too little sky in the screenshot ($sky pixels)"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended during play"
+echo "ok: $colours colours, $sky sky pixels"
+exit 0

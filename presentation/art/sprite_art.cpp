@@ -1,6 +1,11 @@
 // The table of sprite sizes and the start-up drawing of all of them.
 #include "presentation/art/sprite_art.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "presentation/art/estate_art.h"
 #include "presentation/art/ground_art.h"
 #include "presentation/art/ground_layout.h"
@@ -63,45 +68,70 @@ std::vector<std::pair<int, runtime::SpriteInfo>> sprite_geometry() {
   return g;
 }
 
+namespace {
+
+// Runs the jobs on every core: each sprite is drawn into its own images, so the jobs share nothing.
+void run_on_all_cores(const std::vector<std::function<void()>>& jobs) {
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+  };
+  std::vector<std::thread> threads;
+  for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+}
+
+}  // namespace
+
 std::unordered_map<int, SpriteFrames> draw_sprite_art(double res) {
   std::unordered_map<int, SpriteFrames> art;
   for (auto& [sprite, geometry] : sprite_geometry()) art[sprite] = {geometry, res, {}};
-  auto put = [&](Sprite s, Frames frames) { art[id(s)].frames = std::move(frames); };
+  auto slot = [&](Sprite s) -> Frames& { return art[id(s)].frames; };
 
+  std::vector<std::function<void()>> jobs;
   for (int i = 0; i <= id(Sprite::last_estate); ++i)
-    if (const EstateArt* a = estate_art(static_cast<Sprite>(i))) art[i].frames = estate_frames(*a, res);
+    if (const EstateArt* a = estate_art(static_cast<Sprite>(i)))
+      jobs.emplace_back([a, res, &frames = art[i].frames] { frames = estate_frames(*a, res); });
 
-  Frames plates, lands, roads, plate_locks, land_locks;
-  for (int t = 0; t < kGroundTypes; ++t) {
-    plates.push_back(draw_plate(t, res));
-    lands.push_back(draw_land(t, res));
-    roads.push_back(draw_roads(t, res));
-    plate_locks.push_back(greyed(plates.back(), 0.78));
-    land_locks.push_back(locked_land(lands.back(), roads.back(), res));
-  }
-  put(Sprite::ground, std::move(plates));
-  put(Sprite::map, std::move(lands));
-  put(Sprite::road_all, std::move(roads));
-  put(Sprite::ground_lock, std::move(plate_locks));
-  put(Sprite::map_lock, std::move(land_locks));
+  Frames& plates = slot(Sprite::ground);
+  Frames& lands = slot(Sprite::map);
+  Frames& roads = slot(Sprite::road_all);
+  Frames& plate_locks = slot(Sprite::ground_lock);
+  Frames& land_locks = slot(Sprite::map_lock);
+  for (Frames* f : {&plates, &lands, &roads, &plate_locks, &land_locks}) f->resize(kGroundTypes);
+  for (int t = 0; t < kGroundTypes; ++t)
+    jobs.emplace_back([&, t, res] {
+      const auto i = static_cast<std::size_t>(t);
+      plates[i] = draw_plate(t, res);
+      lands[i] = draw_land(t, res);
+      roads[i] = draw_roads(t, res);
+      plate_locks[i] = greyed(plates[i], 0.78);
+      land_locks[i] = locked_land(lands[i], roads[i], res);
+    });
 
-  put(Sprite::bird, draw_bird(res));
-  put(Sprite::theme_icon, draw_theme_icons(res));
-  put(Sprite::water_clock, draw_water_clock(res));
-  put(Sprite::bonus, draw_bonus_icons(res));
-  put(Sprite::prestige, draw_prestige_button(res));
-  put(Sprite::inven_icon, draw_inventory_button(res));
-  put(Sprite::corner, draw_corner(res));
-  put(Sprite::light, draw_light(res));
-  put(Sprite::light_gradient, draw_light_gradient(res));
-  put(Sprite::item, draw_items(res));
-  put(Sprite::crops, draw_crops(res, false));
-  put(Sprite::crops_BW, draw_crops(res, true));
-  put(Sprite::mineshaft, draw_mineshaft(res));
-  put(Sprite::ship_hull, draw_ship_hull(res));
-  put(Sprite::ship, draw_ship(res));
-  put(Sprite::glyphs, draw_glyphs(res));
-  put(Sprite::digits, draw_digits(res));
+  auto later = [&](Sprite s, std::function<Frames()> draw) {
+    jobs.emplace_back([&frames = slot(s), draw = std::move(draw)] { frames = draw(); });
+  };
+  later(Sprite::bird, [res] { return draw_bird(res); });
+  later(Sprite::theme_icon, [res] { return draw_theme_icons(res); });
+  later(Sprite::water_clock, [res] { return draw_water_clock(res); });
+  later(Sprite::bonus, [res] { return draw_bonus_icons(res); });
+  later(Sprite::prestige, [res] { return draw_prestige_button(res); });
+  later(Sprite::inven_icon, [res] { return draw_inventory_button(res); });
+  later(Sprite::corner, [res] { return draw_corner(res); });
+  later(Sprite::light, [res] { return draw_light(res); });
+  later(Sprite::light_gradient, [res] { return draw_light_gradient(res); });
+  later(Sprite::item, [res] { return draw_items(res); });
+  later(Sprite::crops, [res] { return draw_crops(res, false); });
+  later(Sprite::crops_BW, [res] { return draw_crops(res, true); });
+  later(Sprite::mineshaft, [res] { return draw_mineshaft(res); });
+  later(Sprite::ship_hull, [res] { return draw_ship_hull(res); });
+  later(Sprite::ship, [res] { return draw_ship(res); });
+  later(Sprite::glyphs, [res] { return draw_glyphs(res); });
+  later(Sprite::digits, [res] { return draw_digits(res); });
+  run_on_all_cores(jobs);
   return art;
 }
 

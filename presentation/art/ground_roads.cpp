@@ -2,6 +2,7 @@
 // them, fences, trees along the back edges and the small things in between.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "presentation/art/ground_art.h"
@@ -14,6 +15,11 @@
 namespace presentation::art {
 
 namespace {
+
+// A scatter seed from a position; positions may be negative, so wrap through a signed integer.
+std::uint32_t seed_of(double v) {
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::floor(v)));
+}
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -84,7 +90,7 @@ void woody(const Kit& k, const LandRect& r, const GroundLook& look) {
   lots(k, 0, look);
   Rng rng(12);
   intersections([&](double a, double b) {
-    flowers(k, a + 14, b - 14, 6, static_cast<std::uint32_t>(a * 3 + b));
+    flowers(k, a + 14, b - 14, 6, seed_of(a * 3 + b));
     bush(k, a - 12, b + 12, rng.range(0.8, 1.1), rgb(palette::kLeaf));
   });
   for (const V3& p : back_row(r, 14, 46, 3))
@@ -98,13 +104,13 @@ void desert(const Kit& k, const LandRect& r, const GroundLook& look) {
   lots(k, 1, look);
   Rng rng(14);
   intersections([&](double a, double b) {
-    rock(k, a + 10, b - 12, rng.range(4, 7), rgb(0xD9A877), static_cast<std::uint32_t>(a + 3 * b + 500));
+    rock(k, a + 10, b - 12, rng.range(4, 7), rgb(0xD9A877), seed_of(a + 3 * b + 500));
   });
   for (const V3& p : back_row(r, 14, 52, 5)) {
     if (rng.next() < 0.55)
       cactus(k, p.u, p.v, rng.range(1.1, 1.5));
     else
-      rock(k, p.u, p.v, rng.range(8, 14), rgb(0xE0B07C), static_cast<std::uint32_t>(p.u * 7 + p.v));
+      rock(k, p.u, p.v, rng.range(8, 14), rgb(0xE0B07C), seed_of(p.u * 7 + p.v));
   }
   // A little oasis at the far corner.
   k.disc(r.u0 + 40, r.v0 + 40, 22, 0, rgb(palette::kWater));
@@ -235,8 +241,7 @@ void gold(const Kit& k, const LandRect& r, const GroundLook& look) {
     rock(k, u, v, rng.range(5, 8), rgb(0xD9A45A), static_cast<std::uint32_t>(i + 700));
   }
   for (const V3& p : back_row(r, 10, 60, 13))
-    if (rng.next() < 0.6)
-      rock(k, p.u, p.v, rng.range(8, 13), rgb(0xC98E52), static_cast<std::uint32_t>(p.u + 999));
+    if (rng.next() < 0.6) rock(k, p.u, p.v, rng.range(8, 13), rgb(0xC98E52), seed_of(p.u + 999));
   // A cart of ore.
   k.box({20, 34, -230, -222, 2, 10}, mat(rgb(0x8E8A92)));
   k.dome(27, -226, 6, 10, 4, rgb(palette::kGold));

@@ -79,9 +79,13 @@ void TitleScreen::draw_world(runtime::Canvas& canvas) {
   const double credit_x = kMargin + canvas.text_width("Tap to start", Font::l_t) + 40;
   canvas.text(kSoundCredit, credit_x, bottom, {Font::m_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
 
-  const double cx = ww - 200;
-  canvas.sprite(static_cast<int>(Sprite::map), sub, cx, hh / 2, 2, 2);
-  canvas.sprite(static_cast<int>(Sprite::ground), sub, cx, hh / 2 + 480, 2, 2);
+  // The ground's floating island, plate first and land on top as in play, sized to sit whole in the right
+  // half of the picture.
+  constexpr double kScale = 1.4;
+  const double cx = ww - 590, land_y = hh / 2 - 10;
+  canvas.sprite(static_cast<int>(Sprite::ground), sub, cx, land_y + 240 * kScale, kScale, kScale);
+  canvas.sprite(static_cast<int>(Sprite::map), sub, cx, land_y, kScale, kScale);
+  canvas.sprite(static_cast<int>(Sprite::road_all), sub, cx, land_y - 25 * kScale, kScale / 2, kScale / 2);
 }
 
 void start_title_room(Game& game, runtime::World& world) {

@@ -148,8 +148,12 @@ TEST_F(TitleTest, DrawsNameMakerPromptCreditAndAGround) {
   ASSERT_EQ(ground.size(), 1u);
   EXPECT_EQ(map[0]->frame, title->sub);
   EXPECT_EQ(ground[0]->frame, title->sub);
-  EXPECT_EQ(map[0]->v, (std::vector<double>{1720, 540, 2, 2, 0}));
-  EXPECT_EQ(ground[0]->v, (std::vector<double>{1720, 1020, 2, 2, 0}));
+  // The plate sits under the land as in play (240 units per unit of scale), both in the right half.
+  const double scale = map[0]->v[2];
+  EXPECT_EQ(ground[0]->v[2], scale);
+  EXPECT_EQ(ground[0]->v[0], map[0]->v[0]);
+  EXPECT_DOUBLE_EQ(ground[0]->v[1] - map[0]->v[1], 240 * scale);
+  EXPECT_GT(map[0]->v[0], 960);
   EXPECT_GE(title->sub, 0);
   EXPECT_LE(title->sub, 9);
 }

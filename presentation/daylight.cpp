@@ -29,10 +29,10 @@ runtime::Colour sky_colour(double daylight) {
 }
 
 void draw_daylight_overlay(runtime::Canvas& canvas, double daylight) {
-  // Dusk and night lay a deep blue veil over the grounds (the HUD and labels stay clear above it), so the
-  // night reads on the buildings and not only in the sky.
-  const double veil = std::clamp((0.75 - daylight) / 0.55, 0.0, 1.0) * 0.55;
-  if (veil > 0) canvas.rect(-200, -200, 2120, 1280, runtime::Colour::hex(0x0B1633), veil);
+  // Dusk and night lay a veil of the night sky's own colour over the grounds (the HUD and labels stay clear
+  // above it), so the night reads on the buildings and not only in the sky, whose hue it keeps.
+  const double veil = std::clamp((0.75 - daylight) / 0.55, 0.0, 1.0) * 0.6;
+  if (veil > 0) canvas.rect(-200, -200, 2120, 1280, sky_colour(0.15), veil);
   canvas.sprite(static_cast<int>(Sprite::light), 0, 960, 540, 1.5, 1.5, 0, runtime::kWhite, daylight);
 }
 

@@ -21,7 +21,7 @@ bool read_whole(std::string_view s, T& out) {
 std::string usage() {
   return "usage: tarrowmark [--headless --frames N] [--seed N] [--save-dir DIR] [--input FILE] "
          "[--dump-state] "
-         "[--screenshot FILE.png]";
+         "[--screenshot FILE.png] [--title]";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -43,6 +43,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--dump-state") {
       o.dump_state = true;
+    } else if (a == "--title") {
+      o.title = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -20,6 +20,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> input;
   std::optional<std::filesystem::path> screenshot;
   bool dump_state = false;
+  bool title = false;  // a headless or screenshot run that starts on the title screen
   bool help = false;
 };
 

@@ -18,21 +18,12 @@ int fail(const std::string& message) {
   return 2;
 }
 
-// --title is the program's own: it only chooses the first screen, which the game options do not know.
-bool take_flag(std::vector<std::string>& args, const std::string& flag) {
-  auto it = std::find(args.begin(), args.end(), flag);
-  if (it == args.end()) return false;
-  args.erase(it);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const bool title = take_flag(args, "--title");
   core::ParsedOptions parsed = core::parse_options(args);
-  const std::string usage = core::usage() + " [--title]";
+  const std::string usage = core::usage();
   if (!parsed.error.empty()) return fail(parsed.error + " (" + usage + ")");
   const core::AppOptions& o = parsed.options;
   if (o.help) {
@@ -81,7 +72,7 @@ int main(int argc, char** argv) {
   core::GameSession::Config config;
   config.save_dir = o.save_dir ? *o.save_dir : runtime::SaveArea::default_folder();
   config.seed = o.seed;
-  config.title_first = windowed || title;
+  config.title_first = windowed || o.title;
   if (platform) config.display = platform->display_size();
   core::GameSession session(config, platform.get());
   session.set_script(script);

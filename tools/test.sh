@@ -51,4 +51,7 @@ bash tools/run_fuzz.sh build-fuzz "${TARROWMARK_FUZZ_SECONDS:-60}"
 step "Benchmarks (one short pass)"
 build/bench/tarrowmark_bench --benchmark_min_time=0.05
 
+step "Renderer benchmark, game against a bare SDL2 program (report only)"
+bash tools/render_bench.sh build || echo "the renderer benchmark did not run to the end (status $?)"
+
 step "All checks passed"

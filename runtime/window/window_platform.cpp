@@ -36,6 +36,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Batched draw calls even when the player names a renderer in SDL_RENDER_DRIVER (naming one turns SDL's
+  // batching off).
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
   // Only the drivers of the displays at hand are tried: probing the others prints their complaints. A
   // player who wants another driver (the console's KMSDRM, say) names it in SDL_VIDEODRIVER.
@@ -48,6 +51,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
   }
   std::unique_ptr<WindowPlatform> p(new WindowPlatform());
+  // On X11 the software renderer presents straight to the window rather than through an OpenGL texture.
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  if ((!named || std::string(named).rfind("x11", 0) == 0) && SDL_getenv("DISPLAY"))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   p->sdl_ = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!p->sdl_->ok()) {
     error = SDL_GetError();

@@ -288,8 +288,7 @@ void test_site(const Kit& k, const LandRect& r, const GroundLook& look) {
   }
 }
 
-void island(const Kit& k, const LandRect& r, const GroundLook& look) {
-  (void)r;
+void island(const Kit& k, const LandRect&, const GroundLook& look) {
   lots(k, 9, look);
   const std::vector<Site> sites = sites_of(9);
   // Sandy paths between neighbouring sites.

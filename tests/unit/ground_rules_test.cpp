@@ -61,7 +61,7 @@ TEST_F(RulesTest, DesertWithoutWaterDemolishesOwnedBuildingsButNotPumps) {
 }
 
 TEST_F(RulesTest, DesertWaterIsSettledOnDayTicks) {
-  auto& desert = play(1);
+  play(1);
   stand(1, 0, 0, true);  // uses 3 a day
   controller().water = 10;
   at_time(298);
@@ -69,7 +69,6 @@ TEST_F(RulesTest, DesertWaterIsSettledOnDayTicks) {
   EXPECT_EQ(controller().water, 10) << "no change between day ticks";
   run(1);  // TIME 300
   EXPECT_EQ(controller().water, 10 - 3 + 1) << "the trickle of 1 applies below 20";
-  (void)desert;
 }
 
 TEST_F(RulesTest, TropicalNightDropsUnlitBuildingsButACampfireProtectsItsNeighbours) {
@@ -164,14 +163,13 @@ TEST_F(RulesTest, SprinklerWatersItsOrderNeighboursIncludingTheRowWrap) {
     e.owner = 0;
     e.water = 0;
   }
-  auto& sprinkler = stand(6, 4, 20, true);
+  stand(6, 4, 20, true);
   run(1);
   for (int i = 0; i < 25; ++i) {
     const bool reached = i == 0 || i == 3 || i == 5 || i == 8 || i == 9 || i == 10;
     if (i == 4) continue;
     EXPECT_EQ(estate(6, i).water == 250, reached) << "order " << i;
   }
-  (void)sprinkler;
 }
 
 TEST_F(RulesTest, GoldHoldAfter41FramesAndItsSalePaysGold) {

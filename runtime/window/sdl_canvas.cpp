@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace runtime::window {
@@ -36,17 +37,110 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
       renderer_blends(renderer_, premultiplied_blend_) && renderer_blends(renderer_, premultiplied_add_);
   text_ = std::make_unique<SdlText>(renderer_);
   art_ = std::make_unique<SpriteTextures>(renderer_, premultiplied_);
+  make_disc();
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
 }
 
 SdlCanvas::~SdlCanvas() {
+  drop_prepared();
+  drop_discs();
+  if (disc_) SDL_DestroyTexture(disc_);
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
 }
 
 void SdlCanvas::use_art_resolution(double resolution) {
-  if (art_->resolution() != resolution) art_->load(resolution);
+  if (art_->resolution() == resolution) return;
+  drop_prepared();
+  art_->load(resolution);
+}
+
+void SdlCanvas::drop_prepared() {
+  for (auto& [source, p] : prepared_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  prepared_.clear();
+}
+
+bool SdlCanvas::draw_prepared(SDL_Texture* source, const SDL_FRect& dst, Colour blend, double alpha) {
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if (w * h < 512 * 512) return false;
+  const Uint32 tint = Uint32{blend.r} << 16 | Uint32{blend.g} << 8 | blend.b;
+  Prepared& p = prepared_[source];
+  const bool ready = p.texture && p.ready_w == w && p.ready_h == h && p.ready_tint == tint;
+  if (!ready) {
+    // Only a request repeated as it was last time pays for a copy, so a changing size or tint never does.
+    const bool repeated = p.w == w && p.h == h && p.tint == tint;
+    p.w = w, p.h = h, p.tint = tint;
+    if (!repeated) return false;
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!p.texture) return false;
+    p.ready_w = w, p.ready_h = h, p.ready_tint = tint;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, p.texture);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, blend.r, blend.g, blend.b);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (previous)
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+      place_on_screen();
+  }
+  prepare_texture(p.texture, kWhite, alpha);
+  SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+  SDL_RenderCopy(renderer_, p.texture, nullptr, &at_pixels);
+  return true;
+}
+
+void SdlCanvas::drop_discs() {
+  for (auto& [key, t] : discs_) SDL_DestroyTexture(t);
+  discs_.clear();
+}
+
+bool SdlCanvas::draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, double alpha) {
+  const int d = std::max(1, static_cast<int>(std::lround(2 * pixels)));
+  const int q = std::clamp(static_cast<int>(std::lround(alpha * 32)), 1, 32);
+  const Uint64 key = Uint64{c.r} << 40 | Uint64{c.g} << 32 | Uint64{c.b} << 24 | Uint64(q) << 16 | Uint64(d);
+  SDL_Texture*& t = discs_[key];
+  if (!t) {
+    if (discs_.size() > 256) {
+      // Bounded: a burst of new colours starts the cache afresh rather than growing it.
+      drop_discs();
+      return draw_cached_disc(centre, pixels, c, alpha);
+    }
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d, d);
+    if (!t) {
+      discs_.erase(key);
+      return false;
+    }
+    std::vector<Uint32> px(static_cast<std::size_t>(d * d));
+    const double r = d / 2.0;
+    constexpr int kSub = 4;
+    const Uint32 rgb = Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+    for (int y = 0; y < d; ++y)
+      for (int x = 0; x < d; ++x) {
+        int inside = 0;
+        for (int sy = 0; sy < kSub; ++sy)
+          for (int sx = 0; sx < kSub; ++sx) {
+            double dx = x + (sx + 0.5) / kSub - r, dy = y + (sy + 0.5) / kSub - r;
+            if (dx * dx + dy * dy <= r * r) ++inside;
+          }
+        const auto a = static_cast<Uint32>(std::lround(255.0 * q / 32 * inside / (kSub * kSub)));
+        px[static_cast<std::size_t>(y * d + x)] = a << 24 | rgb;
+      }
+    SDL_UpdateTexture(t, nullptr, px.data(), d * 4);
+  }
+  SDL_SetTextureBlendMode(t, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_Rect dst{static_cast<int>(std::lround(centre.x - d / 2.0)),
+               static_cast<int>(std::lround(centre.y - d / 2.0)), d, d};
+  SDL_RenderCopy(renderer_, t, nullptr, &dst);
+  return true;
 }
 
 void SdlCanvas::targets_lost() {
+  drop_prepared();
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
   surfaces_.clear();
 }
@@ -54,7 +148,35 @@ void SdlCanvas::targets_lost() {
 void SdlCanvas::device_lost() {
   targets_lost();
   text_->forget_textures();
+  drop_prepared();
+  drop_discs();
   art_->load(art_->resolution());
+  if (disc_) SDL_DestroyTexture(disc_);
+  make_disc();
+}
+
+void SdlCanvas::make_disc() {
+  constexpr int kSize = 64;
+  disc_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+  if (!disc_) return;  // circles fall back to triangles
+  std::vector<Uint32> px(kSize * kSize);
+  constexpr double r = kSize / 2.0;
+  constexpr int kSub = 4;  // samples per side of a pixel, for the edge's coverage
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < kSub; ++sy)
+        for (int sx = 0; sx < kSub; ++sx) {
+          double dx = x + (sx + 0.5) / kSub - r, dy = y + (sy + 0.5) / kSub - r;
+          if (dx * dx + dy * dy <= r * r) ++inside;
+        }
+      const Uint32 a = static_cast<Uint32>(std::lround(255.0 * inside / (kSub * kSub)));
+      // Premultiplied white has its colour equal to its alpha; straight white stays white.
+      const Uint32 v = premultiplied_ ? a : 255;
+      px[static_cast<std::size_t>(y * kSize + x)] = a << 24 | v << 16 | v << 8 | v;
+    }
+  SDL_UpdateTexture(disc_, nullptr, px.data(), kSize * 4);
+  SDL_SetTextureScaleMode(disc_, SDL_ScaleModeLinear);
 }
 
 void SdlCanvas::place_on_screen() {
@@ -129,6 +251,9 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
                 static_cast<float>(ink_h * sy * place_.scale)};
   SDL_FPoint centre{static_cast<float>((origin_left - ink_left) * sx * place_.scale),
                     static_cast<float>((origin_top - ink_top) * sy * place_.scale)};
+  if (software_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
+      draw_prepared(f->texture, dst, blend, alpha))
+    return;
   int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   prepare_texture(f->texture, blend, alpha);
   // The game turns counter-clockwise, SDL clockwise.
@@ -195,6 +320,15 @@ void SdlCanvas::fill_polygon(const SDL_FPoint* points, int count, Colour c, doub
 void SdlCanvas::circle(double x, double y, double radius, Colour c, double alpha) {
   if (drawing_nowhere_ || alpha <= 0 || radius <= 0) return;
   const double pixels = radius * place_.scale;
+  if (software_ && pixels <= 32 && draw_cached_disc(at(x, y), pixels, c, alpha)) return;
+  if (disc_ && pixels <= 32) {
+    prepare_texture(disc_, c, alpha);
+    SDL_FPoint centre = at(x, y);
+    const auto p = static_cast<float>(pixels);
+    SDL_FRect dst{centre.x - p, centre.y - p, 2 * p, 2 * p};
+    SDL_RenderCopyF(renderer_, disc_, nullptr, &dst);
+    return;
+  }
   const int segments = std::clamp(static_cast<int>(std::ceil(pixels)), 12, 96);
   std::vector<SDL_FPoint> points;
   points.reserve(static_cast<std::size_t>(segments));

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "runtime/canvas.h"
 #include "runtime/window/sdl_text.h"
@@ -26,6 +27,7 @@ class SdlCanvas final : public Canvas {
   void use_art_resolution(double resolution);
   // Takes art drawn elsewhere at this resolution.
   void use_art(std::unordered_map<int, presentation::SpriteFrames> art, double resolution) {
+    drop_prepared();
     art_->upload(std::move(art), resolution);
   }
   // The renderer lost the content of its target textures: every surface is gone.
@@ -76,6 +78,23 @@ class SdlCanvas final : public Canvas {
   void prepare_shapes(Colour c, double alpha, SDL_Color& out);
   void fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha);
   void place_on_screen();
+  // A white anti-aliased disc for small circles: a textured quad is far cheaper than a triangle fan.
+  void make_disc();
+  // On the software renderer a big scaled or tinted copy takes SDL's slow blitter, so a sprite drawn at the
+  // same size and tint twice in a row gets a copy at that size with the tint baked in, drawn 1:1.
+  struct Prepared {
+    int w = 0, h = 0;  // the last size and tint asked for
+    Uint32 tint = 0;
+    SDL_Texture* texture = nullptr;  // the copy, at the size and tint below
+    int ready_w = 0, ready_h = 0;
+    Uint32 ready_tint = 0;
+  };
+  bool draw_prepared(SDL_Texture* source, const SDL_FRect& dst, Colour blend, double alpha);
+  void drop_prepared();
+  // On the software renderer a tinted, scaled disc is slow too: small circles come from discs made at their
+  // colour, opacity (in 32 steps) and size, which SDL blits on its fast path.
+  bool draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, double alpha);
+  void drop_discs();
 
   SDL_Renderer* renderer_;
   bool premultiplied_ = true;
@@ -83,6 +102,10 @@ class SdlCanvas final : public Canvas {
   SDL_BlendMode premultiplied_add_{};
   std::unique_ptr<SpriteTextures> art_;
   std::unique_ptr<SdlText> text_;
+  SDL_Texture* disc_ = nullptr;
+  bool software_ = false;
+  std::map<SDL_Texture*, Prepared> prepared_;
+  std::unordered_map<Uint64, SDL_Texture*> discs_;
   Colour background_ = kBlack;
   bool additive_ = false;
 

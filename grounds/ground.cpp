@@ -14,6 +14,7 @@
 #include "grounds/ground_catalogue.h"
 #include "grounds/ground_rules.h"
 #include "grounds/ground_view.h"
+#include "grounds/level_guide.h"
 #include "grounds/prestige.h"
 #include "objectives/objective_generation.h"
 #include "objectives/objective_reward.h"
@@ -77,7 +78,7 @@ void Ground::on_timer(int t) {
 
 void Ground::build_self() {
   frame = index;
-  dialog = index == 5 ? 3 : index == 9 ? 4 : 2;
+  dialog = guide_steps(index);
   estates::build(*this);
   built_ = true;
   set_up_type(*this);

@@ -8,8 +8,9 @@
 // The frame is timed from the picture's start (begin_frame) through the world and screen draws to the
 // present and a one-pixel read back, which waits for the renderer to finish; the game's update is left out.
 //
-// The recording holds every SDL drawing call of one frame with the pixels of every texture it draws from,
-// so that bare_sdl can draw the same content with its own plain calls. Text file FILE:
+// The recording holds every SDL drawing call of one frame, drawn by the canvas in its plain mode (no disc
+// textures, cached discs or prepared copies), with the pixels of every texture it draws from, so that
+// bare_sdl can draw the same content with its own plain calls. Text file FILE:
 //   texture ID W H OFFSET                 W*H ARGB pixels at byte OFFSET of FILE.pixels
 //   clear R G B A
 //   fill BLEND R G B A X Y W H
@@ -40,6 +41,7 @@
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/window/hidden_canvas.h"
+#include "runtime/window/sdl_canvas.h"
 #include "runtime/window/window_platform.h"
 
 namespace {
@@ -497,9 +499,14 @@ int measure(runtime::window::WindowPlatform& window, const Options& options, con
   }
   int status = 0;
   if (!options.record.empty()) {
+    // The recorded frame is drawn plainly, so that the bare program replays the content and not the
+    // canvas's shortcuts.
+    auto& canvas = dynamic_cast<runtime::window::SdlCanvas&>(window.canvas());
+    canvas.set_plain(true);
     recorder().recording = true;
     frame();
     recorder().recording = false;
+    canvas.set_plain(false);
     if (!write_recording(options.record)) {
       std::fprintf(stderr, "cannot write %s\n", options.record.c_str());
       status = 1;

@@ -7,6 +7,7 @@
 # missed: the game's frame at most 1.3 times the bare one on each renderer, and under 33 ms on the software
 # renderer. Exits 77 (skipped) when Xvfb is missing or does not start. RENDER_BENCH_ROUNDS (default 2) is how
 # many times the game and the bare program take turns on each renderer; each turn's median counts equally.
+# RENDER_BENCH_VERBOSE=1 prints every turn's result lines too.
 set -euo pipefail
 
 check=0
@@ -81,6 +82,7 @@ for driver in software opengl; do
     run game "$game" --driver "$driver" --frames "${frames[$driver]}" --warmup 10 "${record[@]}"
     [[ $round -eq 1 ]] && content=$(sed -n 's/.* step_ms=[^ ]* //p' "$work/game.out")
     run bare "$bare" --driver "$driver" --recording "$recording" --frames "${frames[$driver]}" --warmup 10
+    if [[ -n ${RENDER_BENCH_VERBOSE:-} ]]; then cat "$work/game.out" "$work/bare.out"; fi
     game_sum=$(awk -v s="$game_sum" -v v="$(field game median_ms)" 'BEGIN { print s + v }')
     bare_sum=$(awk -v s="$bare_sum" -v v="$(field bare median_ms)" 'BEGIN { print s + v }')
   done

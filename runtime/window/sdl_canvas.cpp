@@ -40,10 +40,11 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
   make_disc();
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+  if (software_) prepared_ = std::make_unique<PreparedCopies>(renderer_, [this] { restore_target(); });
 }
 
 SdlCanvas::~SdlCanvas() {
-  drop_prepared();
+  prepared_.reset();
   drop_discs();
   if (disc_) SDL_DestroyTexture(disc_);
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
@@ -51,47 +52,15 @@ SdlCanvas::~SdlCanvas() {
 
 void SdlCanvas::use_art_resolution(double resolution) {
   if (art_->resolution() == resolution) return;
-  drop_prepared();
+  if (prepared_) prepared_->drop();
   art_->load(resolution);
 }
 
-void SdlCanvas::drop_prepared() {
-  for (auto& [source, p] : prepared_)
-    if (p.texture) SDL_DestroyTexture(p.texture);
-  prepared_.clear();
-}
-
-bool SdlCanvas::draw_prepared(SDL_Texture* source, const SDL_FRect& dst, Colour blend, double alpha) {
-  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-  if (w * h < 512 * 512) return false;
-  const Uint32 tint = Uint32{blend.r} << 16 | Uint32{blend.g} << 8 | blend.b;
-  Prepared& p = prepared_[source];
-  const bool ready = p.texture && p.ready_w == w && p.ready_h == h && p.ready_tint == tint;
-  if (!ready) {
-    // Only a request repeated as it was last time pays for a copy, so a changing size or tint never does.
-    const bool repeated = p.w == w && p.h == h && p.tint == tint;
-    p.w = w, p.h = h, p.tint = tint;
-    if (!repeated) return false;
-    if (p.texture) SDL_DestroyTexture(p.texture);
-    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!p.texture) return false;
-    p.ready_w = w, p.ready_h = h, p.ready_tint = tint;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, p.texture);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, blend.r, blend.g, blend.b);
-    SDL_SetTextureAlphaMod(source, 255);
-    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, previous);
-    if (previous)
-      SDL_RenderSetClipRect(renderer_, nullptr);
-    else
-      place_on_screen();
-  }
-  prepare_texture(p.texture, kWhite, alpha);
-  SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
-  SDL_RenderCopy(renderer_, p.texture, nullptr, &at_pixels);
-  return true;
+void SdlCanvas::restore_target() {
+  if (SDL_GetRenderTarget(renderer_))
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  else
+    place_on_screen();
 }
 
 void SdlCanvas::drop_discs() {
@@ -140,7 +109,7 @@ bool SdlCanvas::draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, dou
 }
 
 void SdlCanvas::targets_lost() {
-  drop_prepared();
+  if (prepared_) prepared_->drop();
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
   surfaces_.clear();
 }
@@ -148,7 +117,6 @@ void SdlCanvas::targets_lost() {
 void SdlCanvas::device_lost() {
   targets_lost();
   text_->forget_textures();
-  drop_prepared();
   drop_discs();
   art_->load(art_->resolution());
   if (disc_) SDL_DestroyTexture(disc_);
@@ -251,8 +219,8 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
                 static_cast<float>(ink_h * sy * place_.scale)};
   SDL_FPoint centre{static_cast<float>((origin_left - ink_left) * sx * place_.scale),
                     static_cast<float>((origin_top - ink_top) * sy * place_.scale)};
-  if (software_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
-      draw_prepared(f->texture, dst, blend, alpha))
+  if (prepared_ && !plain_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
+      prepared_->draw(f->texture, dst, blend, alpha, additive_))
     return;
   int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   prepare_texture(f->texture, blend, alpha);
@@ -320,8 +288,8 @@ void SdlCanvas::fill_polygon(const SDL_FPoint* points, int count, Colour c, doub
 void SdlCanvas::circle(double x, double y, double radius, Colour c, double alpha) {
   if (drawing_nowhere_ || alpha <= 0 || radius <= 0) return;
   const double pixels = radius * place_.scale;
-  if (software_ && pixels <= 32 && draw_cached_disc(at(x, y), pixels, c, alpha)) return;
-  if (disc_ && pixels <= 32) {
+  if (software_ && !plain_ && pixels <= 32 && draw_cached_disc(at(x, y), pixels, c, alpha)) return;
+  if (disc_ && !plain_ && pixels <= 32) {
     prepare_texture(disc_, c, alpha);
     SDL_FPoint centre = at(x, y);
     const auto p = static_cast<float>(pixels);

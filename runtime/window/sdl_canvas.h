@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "runtime/canvas.h"
+#include "runtime/window/prepared_copies.h"
 #include "runtime/window/sdl_text.h"
 #include "runtime/window/sprite_textures.h"
 #include "runtime/window/viewport.h"
@@ -27,7 +28,7 @@ class SdlCanvas final : public Canvas {
   void use_art_resolution(double resolution);
   // Takes art drawn elsewhere at this resolution.
   void use_art(std::unordered_map<int, presentation::SpriteFrames> art, double resolution) {
-    drop_prepared();
+    if (prepared_) prepared_->drop();
     art_->upload(std::move(art), resolution);
   }
   // The renderer lost the content of its target textures: every surface is gone.
@@ -59,6 +60,9 @@ class SdlCanvas final : public Canvas {
   }
 
   bool premultiplied_blending() const { return premultiplied_; }
+  // Plain drawing, for measuring against: every sprite one scaled, tinted copy of its art and every circle
+  // a triangle fan, with no disc texture, cached discs or prepared copies.
+  void set_plain(bool plain) { plain_ = plain; }
 
  private:
   struct Surface {
@@ -80,17 +84,8 @@ class SdlCanvas final : public Canvas {
   void place_on_screen();
   // A white anti-aliased disc for small circles: a textured quad is far cheaper than a triangle fan.
   void make_disc();
-  // On the software renderer a big scaled or tinted copy takes SDL's slow blitter, so a sprite drawn at the
-  // same size and tint twice in a row gets a copy at that size with the tint baked in, drawn 1:1.
-  struct Prepared {
-    int w = 0, h = 0;  // the last size and tint asked for
-    Uint32 tint = 0;
-    SDL_Texture* texture = nullptr;  // the copy, at the size and tint below
-    int ready_w = 0, ready_h = 0;
-    Uint32 ready_tint = 0;
-  };
-  bool draw_prepared(SDL_Texture* source, const SDL_FRect& dst, Colour blend, double alpha);
-  void drop_prepared();
+  // The target, viewport and clip back as they were after something was drawn off screen.
+  void restore_target();
   // On the software renderer a tinted, scaled disc is slow too: small circles come from discs made at their
   // colour, opacity (in 32 steps) and size, which SDL blits on its fast path.
   bool draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, double alpha);
@@ -104,7 +99,8 @@ class SdlCanvas final : public Canvas {
   std::unique_ptr<SdlText> text_;
   SDL_Texture* disc_ = nullptr;
   bool software_ = false;
-  std::map<SDL_Texture*, Prepared> prepared_;
+  bool plain_ = false;
+  std::unique_ptr<PreparedCopies> prepared_;  // software renderer only
   std::unordered_map<Uint64, SDL_Texture*> discs_;
   Colour background_ = kBlack;
   bool additive_ = false;

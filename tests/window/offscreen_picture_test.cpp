@@ -272,6 +272,54 @@ TEST_F(OffscreenPicture, SpritesShowTheirArtPixelForPixel) {
   }
 }
 
+TEST_F(OffscreenPicture, BigSpritesLookTheSameDrawnFromPreparedCopies) {
+  // The offscreen picture is drawn by the software renderer, which draws a big sprite asked for twice at one
+  // size and tint from a copy with them (and its opacity) baked in: the picture must not change by it.
+  struct Case {
+    presentation::Sprite sprite;
+    double scale, alpha;
+    runtime::Colour tint;
+  };
+  const Case cases[] = {
+      {presentation::Sprite::ground, 2, 1, runtime::kWhite},
+      {presentation::Sprite::ground, 2, 0.7, runtime::Colour::hex(0xC8B4FF)},
+      {presentation::Sprite::light, 1.5, 0.45, runtime::kWhite},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "sprite " << static_cast<int>(k.sprite) << " alpha " << k.alpha);
+    auto draw = [&](long n, double alpha) {
+      runtime::Canvas& c = frame(n, runtime::Colour::hex(0x204080));
+      c.sprite(static_cast<int>(k.sprite), 0, 960, 600, k.scale, k.scale, 0, k.tint, alpha);
+      c.rect(100, 100, 140, 140, kRed, 1);  // drawn after the copy was made, in its place
+      return shot();
+    };
+    const Picture ordinary = draw(1, k.alpha);
+    for (long n = 2; n <= 3; ++n) {
+      const Picture prepared = draw(n, k.alpha);
+      int differ = 0;
+      for (int py = 0; py < 1080; py += 3)
+        for (int px = 0; px < 1920; px += 3) {
+          Rgb a = ordinary.at(px, py), b = prepared.at(px, py);
+          if (std::abs(a.r - b.r) > 4 || std::abs(a.g - b.g) > 4 || std::abs(a.b - b.b) > 4) ++differ;
+        }
+      EXPECT_EQ(differ, 0) << "frame " << n;
+      expect_near(prepared.at(120, 120), {255, 0, 0}, 0, "the rectangle after the sprite");
+      expect_near(prepared.at(150, 120), ordinary.at(150, 120), 4, "beside the rectangle");
+    }
+    if (k.alpha < 1) {
+      // A new opacity is a new copy, not the old one.
+      const Picture fainter = draw(4, k.alpha / 3);
+      int differ = 0;
+      for (int py = 0; py < 1080; py += 5)
+        for (int px = 0; px < 1920; px += 5) {
+          Rgb a = ordinary.at(px, py), b = fainter.at(px, py);
+          if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6) ++differ;
+        }
+      EXPECT_GT(differ, 1000);
+    }
+  }
+}
+
 TEST_F(OffscreenPicture, FramesBeforeTheShotDrawNothing) {
   runtime::WindowOptions options;
   options.offscreen = true;

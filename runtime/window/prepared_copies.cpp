@@ -1,0 +1,89 @@
+// Big sprites on the software renderer from copies with their size, tint and opacity baked in.
+#include "runtime/window/prepared_copies.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime::window {
+
+void PreparedCopies::drop() {
+  for (auto& [source, c] : copies_) {
+    if (c.full) SDL_DestroyTexture(c.full);
+    if (c.faded) SDL_DestroyTexture(c.faded);
+  }
+  copies_.clear();
+}
+
+bool PreparedCopies::make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint) {
+  if (c.full) SDL_DestroyTexture(c.full);
+  if (c.faded) SDL_DestroyTexture(c.faded);
+  c.faded = nullptr;
+  c.faded_step = 0;
+  c.full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!c.full) return false;
+  c.ready_w = w, c.ready_h = h, c.ready_tint = c.tint;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, c.full);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, previous);
+  restore_target_();
+  return true;
+}
+
+bool PreparedCopies::make_faded(Copy& c, int step) {
+  const int w = c.ready_w, h = c.ready_h;
+  if (!c.faded) {
+    c.faded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!c.faded) return false;
+  }
+  pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, c.full);
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  restore_target_();
+  if (!read) return false;
+  // Straight alpha: only the alpha channel scales.
+  for (std::uint32_t& p : pixels_) {
+    const std::uint32_t a = p >> 24;
+    if (a == 0) continue;
+    p = ((a * static_cast<std::uint32_t>(step) + kOpacitySteps / 2) / kOpacitySteps) << 24 | (p & 0xFFFFFFu);
+  }
+  if (SDL_UpdateTexture(c.faded, nullptr, pixels_.data(), w * 4) != 0) return false;
+  c.faded_step = step;
+  return true;
+}
+
+bool PreparedCopies::draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha,
+                          bool additive) {
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if (w * h < 512 * 512) return false;
+  const std::uint32_t key = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
+  Copy& c = copies_[source];
+  const bool ready = c.full && c.ready_w == w && c.ready_h == h && c.ready_tint == key;
+  if (!ready) {
+    // Only a request repeated as it was last time pays for a copy, so a changing size or tint never does.
+    const bool repeated = c.w == w && c.h == h && c.tint == key;
+    c.w = w, c.h = h, c.tint = key;
+    if (!repeated || !make_full(c, source, w, h, tint)) return false;
+  }
+  const int step = std::clamp(static_cast<int>(std::lround(alpha * kOpacitySteps)), 0, kOpacitySteps);
+  if (step == 0) return true;
+  SDL_Texture* shown = c.full;
+  if (step < kOpacitySteps) {
+    if ((c.faded_step != step || !c.faded) && !make_faded(c, step)) return false;
+    shown = c.faded;
+  }
+  SDL_SetTextureBlendMode(shown, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(shown, 255, 255, 255);
+  SDL_SetTextureAlphaMod(shown, 255);
+  SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+  SDL_RenderCopy(renderer_, shown, nullptr, &at_pixels);
+  return true;
+}
+
+}  // namespace runtime::window

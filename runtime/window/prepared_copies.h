@@ -1,0 +1,59 @@
+// Big sprites on the software renderer, drawn from copies made for the size, tint and opacity they are
+// drawn at.
+//
+// SDL's software blitter has a fast path only for a 1:1 blend of per-pixel alpha with no colour or alpha
+// modulation; a scaled, tinted or faded copy of a full-screen sprite takes its generic path, some 17 ms.
+// So a sprite drawn at the same size and tint twice in a row gets a copy at that size with the tint baked
+// in, and one drawn faded gets a second copy with its opacity (in 64 steps) baked in as well. The opacity
+// copy is worked out here from the first one's pixels, which costs a fraction of one slow blit.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "runtime/canvas.h"
+
+namespace runtime::window {
+
+class PreparedCopies {
+ public:
+  // restore_target puts the caller's target, viewport and clip back after a copy was drawn off screen.
+  PreparedCopies(SDL_Renderer* renderer, std::function<void()> restore_target)
+      : renderer_(renderer), restore_target_(std::move(restore_target)) {}
+  ~PreparedCopies() { drop(); }
+  PreparedCopies(const PreparedCopies&) = delete;
+  PreparedCopies& operator=(const PreparedCopies&) = delete;
+
+  // Draws source (straight alpha) into dst, in whole pixels, from a prepared copy, when one is worth it.
+  // False when the caller should draw it the ordinary way.
+  bool draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha, bool additive);
+  // Every copy goes: the art or the renderer's textures changed.
+  void drop();
+
+  static constexpr int kOpacitySteps = 64;
+
+ private:
+  struct Copy {
+    int w = 0, h = 0;  // the last size and tint asked for
+    std::uint32_t tint = 0;
+    SDL_Texture* full = nullptr;  // at the size and tint below, fully opaque
+    int ready_w = 0, ready_h = 0;
+    std::uint32_t ready_tint = 0;
+    SDL_Texture* faded = nullptr;  // the full copy at `faded_step` of kOpacitySteps
+    int faded_step = 0;
+  };
+  bool make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint);
+  bool make_faded(Copy& c, int step);
+
+  SDL_Renderer* renderer_;
+  std::function<void()> restore_target_;
+  std::map<SDL_Texture*, Copy> copies_;
+  std::vector<std::uint32_t> pixels_;  // scratch for working out a faded copy
+};
+
+}  // namespace runtime::window

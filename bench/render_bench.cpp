@@ -3,7 +3,9 @@
 // The frame: the first ground with all its estates standing and their price labels, the HUD and 5,000 live
 // particles at 1920 by 1080, on the SDL renderer named on the command line.
 // Usage: tarrowmark_render_bench --driver software|opengl [--frames N] [--warmup N] [--record FILE]
-// Needs a display (the script runs it under Xvfb). Prints one line:
+//                                [--drawing game|plain]
+// With --drawing plain the canvas draws every frame as it draws the recorded one, plainly. Needs a display
+// (the script runs it under Xvfb). Prints one line, which starts with plain instead of game then:
 //   game DRIVER median_ms=... p90_ms=... step_ms=... sprites=... texts=... rects=... shapes=... particles=...
 // The frame is timed from the picture's start (begin_frame) through the world and screen draws to the
 // present and a one-pixel read back, which waits for the renderer to finish; the game's update is left out.
@@ -446,6 +448,7 @@ struct Options {
   std::string driver;
   int frames = 200, warmup = 20;
   fs::path record;
+  bool plain = false;  // times the canvas's plain drawing, the recorded frame's, instead of its own
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -460,6 +463,9 @@ bool parse(int argc, char** argv, Options& o) {
       o.warmup = std::max(0, std::atoi(value));
     } else if (key == "--record") {
       o.record = value;
+    } else if (key == "--drawing" &&
+               (value == std::string_view("game") || value == std::string_view("plain"))) {
+      o.plain = value == std::string_view("plain");
     } else {
       return false;
     }
@@ -482,6 +488,8 @@ int measure(runtime::window::WindowPlatform& window, const Options& options, con
   }
 
   platform.set_drawing(true);
+  auto& canvas = dynamic_cast<runtime::window::SdlCanvas&>(window.canvas());
+  canvas.set_plain(options.plain);
   ParticleFeed feed;
   auto frame = [&] {
     feed.before_step(session.game());
@@ -501,12 +509,11 @@ int measure(runtime::window::WindowPlatform& window, const Options& options, con
   if (!options.record.empty()) {
     // The recorded frame is drawn plainly, so that the bare program replays the content and not the
     // canvas's shortcuts.
-    auto& canvas = dynamic_cast<runtime::window::SdlCanvas&>(window.canvas());
     canvas.set_plain(true);
     recorder().recording = true;
     frame();
     recorder().recording = false;
-    canvas.set_plain(false);
+    canvas.set_plain(options.plain);
     if (!write_recording(options.record)) {
       std::fprintf(stderr, "cannot write %s\n", options.record.c_str());
       status = 1;
@@ -518,10 +525,11 @@ int measure(runtime::window::WindowPlatform& window, const Options& options, con
   }
   const CountingCanvas::Counts& c = platform.counting().counts();
   std::printf(
-      "game %s median_ms=%.2f p90_ms=%.2f step_ms=%.2f sprites=%ld texts=%ld rects=%ld shapes=%ld "
+      "%s %s median_ms=%.2f p90_ms=%.2f step_ms=%.2f sprites=%ld texts=%ld rects=%ld shapes=%ld "
       "surfaces=%ld particles=%zu\n",
-      renderer, percentile(frame_ms, 0.5), percentile(frame_ms, 0.9), percentile(step_ms, 0.5), c.sprites,
-      c.texts, c.rects, c.shapes, c.surfaces, session.game().hud->particles().live());
+      options.plain ? "plain" : "game", renderer, percentile(frame_ms, 0.5), percentile(frame_ms, 0.9),
+      percentile(step_ms, 0.5), c.sprites, c.texts, c.rects, c.shapes, c.surfaces,
+      session.game().hud->particles().live());
   return status;
 }
 
@@ -530,7 +538,9 @@ int measure(runtime::window::WindowPlatform& window, const Options& options, con
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s --driver software|opengl [--frames N] [--warmup N] [--record FILE]\n",
+    std::fprintf(stderr,
+                 "usage: %s --driver software|opengl [--frames N] [--warmup N] [--record FILE] "
+                 "[--drawing game|plain]\n",
                  argv[0]);
     return 2;
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times a busy game frame against a bare SDL2 program drawing the same, on SDL software and OpenGL renderers.
 # The frame: the first ground with all its estates and labels, the HUD and 5,000 particles, under Xvfb at
-# 1920x1080; the script prints a table of both programs' median frame times and their ratio.
+# 1920x1080; the script prints a table of both programs' median frame times and their ratio, and of the game
+# drawing the plain way too, which shows what the game itself adds to the same calls.
 # Usage: tools/render_bench.sh [--check] [BUILD_DIR]
 # BUILD_DIR defaults to build/ (configured as tools/test.sh does). With --check it exits 1 when a target is
 # missed: the game's frame at most 1.3 times the bare one on each renderer, and under 33 ms on the software
@@ -72,30 +73,35 @@ field() { sed -n "s/.* $2=\([^ ]*\).*/\1/p" "$work/$1.out"; }
 
 # Frames per turn: the software renderer's frames are some five times dearer.
 declare -A frames=([software]=40 [opengl]=150)
-declare -A game_ms bare_ms
+declare -A game_ms plain_ms bare_ms
 for driver in software opengl; do
   recording=$work/$driver.rec
-  game_sum=0 bare_sum=0
+  game_sum=0 plain_sum=0 bare_sum=0
   for ((round = 1; round <= rounds; round++)); do
     record=()
     [[ $round -eq 1 ]] && record=(--record "$recording")
     run game "$game" --driver "$driver" --frames "${frames[$driver]}" --warmup 10 "${record[@]}"
     [[ $round -eq 1 ]] && content=$(sed -n 's/.* step_ms=[^ ]* //p' "$work/game.out")
+    run plain "$game" --driver "$driver" --frames "${frames[$driver]}" --warmup 10 --drawing plain
     run bare "$bare" --driver "$driver" --recording "$recording" --frames "${frames[$driver]}" --warmup 10
-    if [[ -n ${RENDER_BENCH_VERBOSE:-} ]]; then cat "$work/game.out" "$work/bare.out"; fi
+    if [[ -n ${RENDER_BENCH_VERBOSE:-} ]]; then cat "$work/game.out" "$work/plain.out" "$work/bare.out"; fi
     game_sum=$(awk -v s="$game_sum" -v v="$(field game median_ms)" 'BEGIN { print s + v }')
+    plain_sum=$(awk -v s="$plain_sum" -v v="$(field plain median_ms)" 'BEGIN { print s + v }')
     bare_sum=$(awk -v s="$bare_sum" -v v="$(field bare median_ms)" 'BEGIN { print s + v }')
   done
   game_ms[$driver]=$(awk -v s="$game_sum" -v n="$rounds" 'BEGIN { printf "%.2f", s / n }')
+  plain_ms[$driver]=$(awk -v s="$plain_sum" -v n="$rounds" 'BEGIN { printf "%.2f", s / n }')
   bare_ms[$driver]=$(awk -v s="$bare_sum" -v n="$rounds" 'BEGIN { printf "%.2f", s / n }')
 done
 
 echo "A busy frame at 1920x1080 ($content), median frame ms (the mean of $rounds turns):"
-printf '%-10s %9s %9s %7s  %s\n' renderer "game ms" "bare ms" ratio verdict
+echo "game: as it plays; plain: the game drawing every call the plain way; bare: the bare program"
+printf '%-10s %9s %9s %9s %7s %11s  %s\n' renderer "game ms" "plain ms" "bare ms" ratio "plain/bare" verdict
 missed=0
 for driver in software opengl; do
-  g=${game_ms[$driver]} b=${bare_ms[$driver]}
+  g=${game_ms[$driver]} p=${plain_ms[$driver]} b=${bare_ms[$driver]}
   ratio=$(awk -v g="$g" -v b="$b" 'BEGIN { printf "%.2f", g / b }')
+  plain_ratio=$(awk -v p="$p" -v b="$b" 'BEGIN { printf "%.2f", p / b }')
   if awk -v g="$g" -v b="$b" 'BEGIN { exit !(g <= 1.3 * b) }'; then
     verdict="ratio ok"
   else
@@ -110,7 +116,7 @@ for driver in software opengl; do
       missed=1
     fi
   fi
-  printf '%-10s %9s %9s %7s  %s\n' "$driver" "$g" "$b" "$ratio" "$verdict"
+  printf '%-10s %9s %9s %9s %7s %11s  %s\n' "$driver" "$g" "$p" "$b" "$ratio" "$plain_ratio" "$verdict"
 done
 echo "($((SECONDS - start)) s)"
 if [[ $check -eq 1 && $missed -eq 1 ]]; then

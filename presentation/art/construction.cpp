@@ -315,8 +315,7 @@ std::vector<runtime::Image> estate_frames(const EstateArt& art, double resolutio
     seq.frame(n, r.cr());
     frames.push_back(r.take());
   }
-  // The frames after the finished one show it unchanged.
-  while (static_cast<int>(frames.size()) < kEstateFrames) frames.push_back(frames[kEstateFinishedFrame]);
+  // The frames after the finished one show it unchanged: they are left to whoever shows the frames.
   return frames;
 }
 

@@ -13,6 +13,8 @@ namespace presentation {
 struct SpriteFrames {
   runtime::SpriteInfo info;  // frames, size and origin; the hit masks are registered by define_sprites
   double resolution;
+  // The drawn frames, at most info.frames of them: the frames after the last one drawn show it unchanged
+  // (a finished building stands still), which spares a copy of each.
   std::vector<runtime::Image> frames;
 };
 

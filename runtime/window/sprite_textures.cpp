@@ -62,13 +62,18 @@ void SpriteTextures::upload(std::unordered_map<int, presentation::SpriteFrames> 
     Sprite sprite;
     sprite.info = drawn.info;
     sprite.resolution = drawn.resolution;
-    const Image* previous = nullptr;
+    Image* previous = nullptr;
+    // The drawn pixels go as soon as their texture is made and the next frame compared, so the art and its
+    // textures are not both held whole at once.
+    auto let_go = [](Image& image) { std::vector<std::uint32_t>().swap(image.argb); };
     for (Image& image : drawn.frames) {
       if (previous && previous->width == image.width && previous->height == image.height &&
           std::memcmp(previous->argb.data(), image.argb.data(), image.argb.size() * 4) == 0) {
         sprite.frames.push_back(sprite.frames.back());
+        let_go(image);
         continue;
       }
+      if (previous) let_go(*previous);
       previous = &image;
       Frame frame;
       if (image.width > 0 && image.height > 0 &&
@@ -100,6 +105,10 @@ void SpriteTextures::upload(std::unordered_map<int, presentation::SpriteFrames> 
       }
       sprite.frames.push_back(frame);
     }
+    if (previous) let_go(*previous);
+    // Frames after the last drawn one show it.
+    while (!sprite.frames.empty() && static_cast<int>(sprite.frames.size()) < sprite.info.frames)
+      sprite.frames.push_back(sprite.frames.back());
     sprites_.emplace(id, std::move(sprite));
   }
 }

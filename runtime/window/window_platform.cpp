@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "presentation/art/sprite_art.h"
 #include "runtime/window/openal_audio.h"
 
@@ -81,6 +85,12 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
   int pw = 0, ph = 0;
   SDL_GetWindowSizeInPixels(p->window_, &pw, &ph);
   const double resolution = art_resolution(ph);
+#if defined(__GLIBC__)
+  // Each drawn frame is a block of its own; with the threshold fixed glibc maps every one of them apart and
+  // unmaps it when freed. Left to adjust itself, it raises the threshold after the first such free, and
+  // the art's pixels, freed once uploaded, stay in the drawing threads' arenas for the rest of the game.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   auto art =
       std::async(std::launch::async, [resolution] { return presentation::draw_sprite_art(resolution); });
   // No vsync: the frame pacer alone decides when a frame runs.

@@ -54,7 +54,8 @@ TEST(ArtTest, EverySpriteHasItsFramesAtTheRegisteredSize) {
     EXPECT_EQ(drawn.info.frames, info->frames);
     EXPECT_EQ(drawn.info.width, info->width);
     EXPECT_EQ(drawn.info.origin_x, info->origin_x);
-    ASSERT_EQ(static_cast<int>(drawn.frames.size()), info->frames);
+    ASSERT_FALSE(drawn.frames.empty());
+    ASSERT_LE(static_cast<int>(drawn.frames.size()), info->frames);
     for (const runtime::Image& f : drawn.frames) {
       EXPECT_EQ(f.width, static_cast<int>(std::lround(info->width)));
       EXPECT_EQ(f.height, static_cast<int>(std::lround(info->height)));
@@ -84,6 +85,8 @@ TEST(ArtTest, EstateGeometryAndConstructionFrames) {
     EXPECT_EQ(info->origin_y, 170);
     EXPECT_EQ(info->frames, presentation::kEstateFrames);
     const auto& frames = art_at_1().at(id).frames;
+    // The finished building is the last frame drawn; the later ones show it.
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(presentation::kEstateFinishedFrame + 1));
     const auto& done = frames[presentation::kEstateFinishedFrame];
     EXPECT_NE(frames[0].argb, done.argb);
     // More and more of the finished building shows as it rises (scaffolding and site works aside, so
@@ -99,8 +102,6 @@ TEST(ArtTest, EstateGeometryAndConstructionFrames) {
     EXPECT_LT(shown(6), shown(12));
     EXPECT_LT(shown(12), shown(18));
     EXPECT_LT(presentation::art::coverage(frames[0], 96), presentation::art::coverage(done, 96));
-    for (std::size_t f = presentation::kEstateFinishedFrame + 1; f < frames.size(); ++f)
-      EXPECT_EQ(frames[f].argb, done.argb) << "frame " << f;
   }
 }
 
@@ -192,7 +193,7 @@ class Sheet {
   // A frame drawn with its origin at (x, y), at `scale` world units per logical unit.
   void sprite(const presentation::SpriteFrames& s, int frame, double x, double y, double scale = 1,
               double alpha = 1, bool black = false) {
-    const runtime::Image& img = s.frames[static_cast<std::size_t>(frame)];
+    const runtime::Image& img = s.frames[std::min(static_cast<std::size_t>(frame), s.frames.size() - 1)];
     cairo_surface_t* src = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(img.argb.data())), CAIRO_FORMAT_ARGB32,
         img.width, img.height, img.width * 4);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -220,6 +221,7 @@ TEST_F(OffscreenPicture, SpritesShowTheirArtPixelForPixel) {
   const Case cases[] = {
       {presentation::Sprite::tent, presentation::kEstateFinishedFrame, false, false},
       {presentation::Sprite::tent, 4, false, false},  // under construction: mostly margin
+      {presentation::Sprite::tent, presentation::kEstateFrames - 1, false, false},  // shows the finished one
       {presentation::Sprite::big_tent, presentation::kEstateFinishedFrame, true, false},
       {presentation::Sprite::prestige, 0, true, false},
       {presentation::Sprite::big_tent, presentation::kEstateFinishedFrame, false, true},
@@ -229,7 +231,9 @@ TEST_F(OffscreenPicture, SpritesShowTheirArtPixelForPixel) {
     SCOPED_TRACE(testing::Message() << "sprite " << id << " frame " << k.frame
                                     << (k.mirrored ? " mirrored" : "") << (k.part ? " part" : ""));
     const presentation::SpriteFrames& drawn = art.at(id);
-    const runtime::Image& image = drawn.frames.at(static_cast<std::size_t>(k.frame));
+    // Frames after the last one drawn show it.
+    const runtime::Image& image =
+        drawn.frames.at(std::min(static_cast<std::size_t>(k.frame), drawn.frames.size() - 1));
     const double x = 700, y = 500;
     // The image's pixel that should land on picture pixel (px, py), if any.
     auto source = [&](int px, int py, int& ix, int& iy) {

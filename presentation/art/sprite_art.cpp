@@ -2,8 +2,11 @@
 #include "presentation/art/sprite_art.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
+#include <iterator>
+#include <mutex>
 #include <thread>
 
 #include "presentation/art/estate_art.h"
@@ -85,34 +88,46 @@ void run_on_all_cores(const std::vector<std::function<void()>>& jobs) {
 
 }  // namespace
 
-std::unordered_map<int, SpriteFrames> draw_sprite_art(double res) {
-  std::unordered_map<int, SpriteFrames> art;
-  for (auto& [sprite, geometry] : sprite_geometry()) art[sprite] = {geometry, res, {}};
-  auto slot = [&](Sprite s) -> Frames& { return art[id(s)].frames; };
+void draw_sprite_art(double res, const ArtSink& sink) {
+  std::unordered_map<int, runtime::SpriteInfo> geometry;
+  for (auto& [sprite, g] : sprite_geometry()) geometry[sprite] = g;
+  auto hand_over = [&](int sprite, Frames frames) {
+    sink(sprite, {geometry.at(sprite), res, std::move(frames)});
+  };
 
   std::vector<std::function<void()>> jobs;
-  for (int i = 0; i <= id(Sprite::last_estate); ++i)
+  std::vector<int> undrawn;
+  for (int i = 0; i <= id(Sprite::last_estate); ++i) {
     if (const EstateArt* a = estate_art(static_cast<Sprite>(i)))
-      jobs.emplace_back([a, res, &frames = art[i].frames] { frames = estate_frames(*a, res); });
+      jobs.emplace_back([a, res, i, &hand_over] { hand_over(i, estate_frames(*a, res)); });
+    else
+      undrawn.push_back(i);
+  }
 
-  Frames& plates = slot(Sprite::ground);
-  Frames& lands = slot(Sprite::map);
-  Frames& roads = slot(Sprite::road_all);
-  Frames& plate_locks = slot(Sprite::ground_lock);
-  Frames& land_locks = slot(Sprite::map_lock);
-  for (Frames* f : {&plates, &lands, &roads, &plate_locks, &land_locks}) f->resize(kGroundTypes);
+  // Every ground type's job draws its frame of the five ground sheets; the last job to finish hands them
+  // over.
+  constexpr Sprite kSheets[] = {Sprite::ground, Sprite::map, Sprite::road_all, Sprite::ground_lock,
+                                Sprite::map_lock};
+  std::array<Frames, std::size(kSheets)> sheets;
+  for (Frames& f : sheets) f.resize(kGroundTypes);
+  std::atomic<int> grounds_left{kGroundTypes};
   for (int t = 0; t < kGroundTypes; ++t)
     jobs.emplace_back([&, t, res] {
       const auto i = static_cast<std::size_t>(t);
+      Frames& plates = sheets[0];
+      Frames& lands = sheets[1];
+      Frames& roads = sheets[2];
       plates[i] = draw_plate(t, res);
       lands[i] = draw_land(t, res);
       roads[i] = draw_roads(t, res);
-      plate_locks[i] = greyed(plates[i], 0.78);
-      land_locks[i] = locked_land(lands[i], roads[i], res);
+      sheets[3][i] = greyed(plates[i], 0.78);
+      sheets[4][i] = locked_land(lands[i], roads[i], res);
+      if (--grounds_left == 0)
+        for (std::size_t k = 0; k < std::size(kSheets); ++k) hand_over(id(kSheets[k]), std::move(sheets[k]));
     });
 
   auto later = [&](Sprite s, std::function<Frames()> draw) {
-    jobs.emplace_back([&frames = slot(s), draw = std::move(draw)] { frames = draw(); });
+    jobs.emplace_back([&hand_over, s, draw = std::move(draw)] { hand_over(id(s), draw()); });
   };
   later(Sprite::bird, [res] { return draw_bird(res); });
   later(Sprite::theme_icon, [res] { return draw_theme_icons(res); });
@@ -131,7 +146,17 @@ std::unordered_map<int, SpriteFrames> draw_sprite_art(double res) {
   later(Sprite::ship, [res] { return draw_ship(res); });
   later(Sprite::glyphs, [res] { return draw_glyphs(res); });
   later(Sprite::digits, [res] { return draw_digits(res); });
+  for (int sprite : undrawn) hand_over(sprite, {});
   run_on_all_cores(jobs);
+}
+
+std::unordered_map<int, SpriteFrames> draw_sprite_art(double res) {
+  std::unordered_map<int, SpriteFrames> art;
+  std::mutex m;
+  draw_sprite_art(res, [&](int sprite, SpriteFrames frames) {
+    std::lock_guard lock(m);
+    art[sprite] = std::move(frames);
+  });
   return art;
 }
 

@@ -1,6 +1,7 @@
 // Every sprite of the game drawn into images at start-up, and the geometry the runtime registers for them.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,6 +23,11 @@ struct SpriteFrames {
 // (the window draws it back at info.width by info.height logical units, so resolution 2 is sharp on a 4K
 // screen).
 std::unordered_map<int, SpriteFrames> draw_sprite_art(double resolution);
+
+// The same, handing each sprite over as soon as it is drawn, on the thread that drew it: the sink is called
+// from several threads at once, once for every sprite id.
+using ArtSink = std::function<void(int id, SpriteFrames frames)>;
+void draw_sprite_art(double resolution, const ArtSink& sink);
 
 // Frames, size and origin of every sprite id, without masks.
 std::vector<std::pair<int, runtime::SpriteInfo>> sprite_geometry();

@@ -26,11 +26,12 @@ class SdlCanvas final : public Canvas {
   void begin_picture(Extent drawable);
   // Draws the art for this resolution (texture pixels per picture unit), if it is not the one loaded.
   void use_art_resolution(double resolution);
-  // Takes art drawn elsewhere at this resolution.
-  void use_art(std::unordered_map<int, presentation::SpriteFrames> art, double resolution) {
+  // Takes art drawn elsewhere at this resolution, a sprite at a time after begin_art.
+  void begin_art(double resolution) {
     if (prepared_) prepared_->drop();
-    art_->upload(std::move(art), resolution);
+    art_->begin(resolution);
   }
+  void add_art(int id, presentation::SpriteFrames frames) { art_->add(id, std::move(frames)); }
   // The renderer lost the content of its target textures: every surface is gone.
   void targets_lost();
   // The renderer lost every texture: surfaces go, the art and the text are made again.

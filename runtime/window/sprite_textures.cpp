@@ -51,66 +51,72 @@ void SpriteTextures::release() {
 }
 
 void SpriteTextures::upload(std::unordered_map<int, presentation::SpriteFrames> art, double resolution) {
+  begin(resolution);
+  for (auto& [id, drawn] : art) add(id, std::move(drawn));
+}
+
+void SpriteTextures::begin(double resolution) {
   release();
   resolution_ = resolution;
+}
+
+void SpriteTextures::add(int id, presentation::SpriteFrames drawn) {
   const SDL_BlendMode blend =
       premultiplied_ ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
                      : SDL_BLENDMODE_BLEND;
-  for (auto& [id, drawn] : art) {
-    Sprite sprite;
-    sprite.info = drawn.info;
-    sprite.resolution = drawn.resolution;
-    Image* previous = nullptr;
-    // The drawn pixels go as soon as their texture is made and the next frame compared, so the art and its
-    // textures are not both held whole at once.
-    auto let_go = [](Image& image) { std::vector<std::uint32_t>().swap(image.argb); };
-    for (Image& image : drawn.frames) {
-      if (previous && previous->width == image.width && previous->height == image.height &&
-          std::memcmp(previous->argb.data(), image.argb.data(), image.argb.size() * 4) == 0) {
-        sprite.frames.push_back(sprite.frames.back());
-        let_go(image);
-        continue;
-      }
-      if (previous) let_go(*previous);
-      previous = &image;
-      Frame frame;
-      if (image.width > 0 && image.height > 0 &&
-          image.argb.size() >= static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-        frame = ink_bounds(image);
-      if (frame.w > 0) {
-        frame.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          frame.w, frame.h);
-      }
-      if (frame.texture) {
-        const std::uint32_t* ink = image.argb.data() +
-                                   static_cast<std::size_t>(frame.y) * static_cast<std::size_t>(image.width) +
-                                   static_cast<std::size_t>(frame.x);
-        if (premultiplied_) {
-          SDL_UpdateTexture(frame.texture, nullptr, ink, image.width * 4);
-        } else {
-          std::vector<std::uint32_t> straight;
-          straight.reserve(static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h));
-          for (int y = 0; y < frame.h; ++y) {
-            const std::uint32_t* row =
-                ink + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
-            straight.insert(straight.end(), row, row + frame.w);
-          }
-          unpremultiply(straight);
-          SDL_UpdateTexture(frame.texture, nullptr, straight.data(), frame.w * 4);
-        }
-        SDL_SetTextureBlendMode(frame.texture, blend);
-        owned_.push_back(frame.texture);
-      }
-      sprite.frames.push_back(frame);
+  Sprite sprite;
+  sprite.info = drawn.info;
+  sprite.resolution = drawn.resolution;
+  Image* previous = nullptr;
+  // The drawn pixels go as soon as their texture is made and the next frame compared, so the art and its
+  // textures are not both held whole at once.
+  auto let_go = [](Image& image) { std::vector<std::uint32_t>().swap(image.argb); };
+  for (Image& image : drawn.frames) {
+    if (previous && previous->width == image.width && previous->height == image.height &&
+        std::memcmp(previous->argb.data(), image.argb.data(), image.argb.size() * 4) == 0) {
+      sprite.frames.push_back(sprite.frames.back());
+      let_go(image);
+      continue;
     }
     if (previous) let_go(*previous);
-    // Frames after the last drawn one show it.
-    while (!sprite.frames.empty() && static_cast<int>(sprite.frames.size()) < sprite.info.frames)
-      sprite.frames.push_back(sprite.frames.back());
-    sprites_.emplace(id, std::move(sprite));
+    previous = &image;
+    Frame frame;
+    if (image.width > 0 && image.height > 0 &&
+        image.argb.size() >= static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
+      frame = ink_bounds(image);
+    if (frame.w > 0) {
+      frame.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, frame.w, frame.h);
+    }
+    if (frame.texture) {
+      const std::uint32_t* ink = image.argb.data() +
+                                 static_cast<std::size_t>(frame.y) * static_cast<std::size_t>(image.width) +
+                                 static_cast<std::size_t>(frame.x);
+      if (premultiplied_) {
+        SDL_UpdateTexture(frame.texture, nullptr, ink, image.width * 4);
+      } else {
+        std::vector<std::uint32_t> straight;
+        straight.reserve(static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h));
+        for (int y = 0; y < frame.h; ++y) {
+          const std::uint32_t* row =
+              ink + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+          straight.insert(straight.end(), row, row + frame.w);
+        }
+        unpremultiply(straight);
+        SDL_UpdateTexture(frame.texture, nullptr, straight.data(), frame.w * 4);
+      }
+      SDL_SetTextureBlendMode(frame.texture, blend);
+      owned_.push_back(frame.texture);
+    }
+    sprite.frames.push_back(frame);
   }
+  if (previous) let_go(*previous);
+  // Frames after the last drawn one show it.
+  while (!sprite.frames.empty() && static_cast<int>(sprite.frames.size()) < sprite.info.frames)
+    sprite.frames.push_back(sprite.frames.back());
+  sprites_.insert_or_assign(id, std::move(sprite));
 }
 
 }  // namespace runtime::window

@@ -36,6 +36,10 @@ class SpriteTextures {
   void load(double resolution) { upload(presentation::draw_sprite_art(resolution), resolution); }
   // Replaces every texture with art already drawn at `resolution`.
   void upload(std::unordered_map<int, presentation::SpriteFrames> art, double resolution);
+  // The same a sprite at a time: begin drops every texture, add makes one sprite's (its drawn pixels are
+  // freed as they go).
+  void begin(double resolution);
+  void add(int id, presentation::SpriteFrames drawn);
   void release();
   double resolution() const { return resolution_; }
 

@@ -2,9 +2,14 @@
 #include "runtime/window/window_platform.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -32,6 +37,56 @@ SDL_Rect usable_bounds(int display) {
   if (SDL_GetDesktopDisplayMode(display, &mode) == 0) return {0, 0, mode.w, mode.h};
   return {0, 0, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight)};
 }
+
+// Sprites drawn on the art's threads, waiting for the main thread, which alone may make textures. While the
+// main thread is still busy opening the renderer, drawing waits once kBudget bytes of pixels are waiting,
+// so that the whole art is never held at once.
+class ArtQueue {
+ public:
+  static constexpr std::size_t kBudget = 64u << 20;
+
+  void push(int id, presentation::SpriteFrames frames) {
+    const std::size_t bytes = size_of(frames);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return waiting_bytes_ == 0 || waiting_bytes_ + bytes <= kBudget; });
+    waiting_bytes_ += bytes;
+    waiting_.emplace_back(id, std::move(frames));
+    lock.unlock();
+    ready_.notify_one();
+  }
+  void finish() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    ready_.notify_one();
+  }
+  // The next sprite, or nothing once every sprite has been handed out.
+  std::optional<std::pair<int, presentation::SpriteFrames>> pop() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return finished_ || !waiting_.empty(); });
+    if (waiting_.empty()) return std::nullopt;
+    auto next = std::move(waiting_.front());
+    waiting_.pop_front();
+    waiting_bytes_ -= size_of(next.second);
+    lock.unlock();
+    room_.notify_all();
+    return next;
+  }
+
+ private:
+  static std::size_t size_of(const presentation::SpriteFrames& s) {
+    std::size_t n = 0;
+    for (const Image& f : s.frames) n += f.argb.size() * sizeof(std::uint32_t);
+    return n;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_, room_;
+  std::deque<std::pair<int, presentation::SpriteFrames>> waiting_;
+  std::size_t waiting_bytes_ = 0;
+  bool finished_ = false;
+};
 
 }  // namespace
 
@@ -91,8 +146,19 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
   // the art's pixels, freed once uploaded, stay in the drawing threads' arenas for the rest of the game.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-  auto art =
-      std::async(std::launch::async, [resolution] { return presentation::draw_sprite_art(resolution); });
+  // Each sprite is uploaded as soon as it is drawn and the renderer is ready for it.
+  ArtQueue drawn;
+  auto drawing = std::async(std::launch::async, [resolution, &drawn] {
+    try {
+      presentation::draw_sprite_art(resolution, [&drawn](int id, presentation::SpriteFrames frames) {
+        drawn.push(id, std::move(frames));
+      });
+    } catch (...) {
+      drawn.finish();
+      throw;
+    }
+    drawn.finish();
+  });
   // No vsync: the frame pacer alone decides when a frame runs.
   p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -111,7 +177,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
   p->canvas_->begin_picture(p->drawable_extent());
   // Sound starts while the art is still being drawn; without a device the game plays silent.
   p->audio_ = make_openal_audio();
-  p->canvas_->use_art(art.get(), resolution);
+  p->canvas_->begin_art(resolution);
+  while (auto sprite = drawn.pop()) p->canvas_->add_art(sprite->first, std::move(sprite->second));
+  drawing.get();
   p->choose_art_resolution();
   // Shown only now that the art is ready, so the first thing on screen is the first frame.
   SDL_ShowWindow(p->window_);

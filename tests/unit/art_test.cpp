@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -160,10 +161,21 @@ TEST(ArtTest, TappedSpritesOtherThanEstatesHaveMasks) {
   EXPECT_TRUE(moored->mask_for(0)->at(80, 60)) << "the docked ship's sails";
 }
 
-TEST(ArtTest, DrawingIsDeterministic) {
-  const auto again = presentation::draw_sprite_art(1);
+TEST(ArtTest, DrawingIsDeterministicAndHandsEverySpriteOverOnce) {
+  // Drawn again, sprite by sprite as the window takes it: the same pictures, each id handed over once.
+  std::mutex m;
+  std::unordered_map<int, presentation::SpriteFrames> again;
+  std::unordered_map<int, int> handed;
+  presentation::draw_sprite_art(1, [&](int id, presentation::SpriteFrames frames) {
+    std::lock_guard lock(m);
+    ++handed[id];
+    again[id] = std::move(frames);
+  });
+  EXPECT_EQ(handed.size(), art_at_1().size());
   for (const auto& [id, drawn] : art_at_1()) {
+    EXPECT_EQ(handed[id], 1) << "sprite " << id;
     const auto& other = again.at(id);
+    EXPECT_EQ(other.info.frames, drawn.info.frames);
     ASSERT_EQ(drawn.frames.size(), other.frames.size());
     for (std::size_t f = 0; f < drawn.frames.size(); ++f)
       EXPECT_EQ(drawn.frames[f].argb, other.frames[f].argb) << "sprite " << id << " frame " << f;

@@ -1,8 +1,10 @@
 // The multiplier table of prestige levels, applied row by row in a fixed order.
 #include "grounds/prestige.h"
 
+#include <array>
 #include <cmath>
 
+#include "estates/estate.h"
 #include "grounds/ground.h"
 
 namespace grounds {
@@ -57,6 +59,28 @@ constexpr Row kRows[] = {
     {&F::prestige_exp_insu, 9, When::equal, 15, Op::set, 0},
 };
 
+struct Restart {
+  double cash, bankrupt;
+};
+// The start cash (before prestige_start) and bankruptcy line after a restart, by ground type. The Woody
+// plain restarts with no line at all; a relaunch gives it the built one again.
+constexpr std::array<Restart, 10> kRestart = {{{300, 0},
+                                               {1000, 250},
+                                               {1200, 350},
+                                               {4000, 1150},
+                                               {2000, 250},
+                                               {40000, 25000},
+                                               {20000, 6000},
+                                               {300, 60},
+                                               {100000, 25000},
+                                               {5000, 2500}}};
+
+// A line of the shown list, the list growing to hold it.
+void put(std::vector<std::string>& lines, std::size_t at, std::string text) {
+  if (lines.size() <= at) lines.resize(at + 1);
+  lines[at] = std::move(text);
+}
+
 }  // namespace
 
 double prestige_obj_step(double level) {
@@ -83,6 +107,108 @@ void prestige_up(Ground& ground, double level) {
         break;
     }
   }
+}
+
+std::vector<std::string> prestige_data(double level, int type) {
+  const double L = level;
+  std::vector<std::string> lines;
+  if (L > 0) {
+    put(lines, 0, "Restart this level with +20% starting money");
+    put(lines, 1,
+        "Every objective give " + std::to_string(static_cast<long long>(prestige_obj_step(L))) +
+            " more permits.");
+  }
+  if (L > 2) put(lines, 2, "Every estate are 5% cheaper.");
+  if (L > 5) {
+    put(lines, 0, "Restart this level with +45% starting money");
+    put(lines, 3, "Estate price refresh faster by 5%");
+  }
+  if (L > 8) put(lines, 4, "Effect from item last 0.5 days longer.");
+  if (L > 12) put(lines, 4, "Effect from item last 1 days longer.");
+  if (L == 12) put(lines, 5, "Owned estate cannot be destroy even price reach zero.");
+  const std::size_t s = lines.size();
+  switch (type) {
+    case 1:
+      if (L > 3) {
+        put(lines, s, "Water usage decrease by 10%");
+        put(lines, s + 1, "Water pump effienciety increase by 5%");
+      }
+      if (L > 6) put(lines, s + 2, "Water autoregen +3/day");
+      break;
+    case 2:
+      if (L > 4) put(lines, s, "Increase light intensity by 20%");
+      break;
+    case 3:
+      if (L > 3) put(lines, s, "Increase rent rate by 5%");
+      if (L > 7) put(lines, s + 1, "Collect rent 10% more often");
+      if (L == 10) put(lines, s + 1, "Collect 75% rent twice as fast.");
+      break;
+    case 4:
+      if (L > 2) put(lines, s, "Lower melting rate by 5%");
+      if (L > 7) put(lines, s + 1, "Estate's lifesapn incease by 10%");
+      if (L == 11) put(lines, s, "Ice melt at 20% all the time.");
+      break;
+    case 5:
+      if (L > 5) put(lines, s, "Mineshaft rent decrease by 10%");
+      if (L > 7) put(lines, s + 1, "Mining rate increased");
+      break;
+    case 6:
+      if (L > 3) put(lines, s, "Crop price increased by 10%");
+      if (L > 8) put(lines, s + 1, "Plow can hold 10% more water.");
+      if (L > 10) put(lines, s + 2, "Watering efficiency increased by 20%");
+      if (L > 16) put(lines, s, "Crop yield increased by 20%");
+      break;
+    case 7:
+      if (L > 4) put(lines, s, "Special estate give 10% more gold.");
+      if (L == 10) put(lines, s + 1, "You can own two special estate at the same time.");
+      break;
+    case 8:
+      if (L > 6) put(lines, s, "Nuclear building give 5% more nuclear power.");
+      break;
+    case 9:
+      if (L > 3) put(lines, s, "Expedition use 10% less rum.");
+      if (L > 6) put(lines, s + 1, "Ship can carry 5% more gold when depart.");
+      if (L > 9) put(lines, s + 2, "Ship can carry 10% more rum when depart.");
+      if (L > 12) put(lines, s + 3, "Trading cost 6% less.");
+      if (L == 15) put(lines, s + 4, "Rum and gold that lost in epedition will be returned.");
+      break;
+    default:
+      break;
+  }
+  return lines;
+}
+
+void prestige_restart(Ground& ground) {
+  const auto type = static_cast<std::size_t>(ground.index);
+  if (type >= kRestart.size()) return;
+  ground.cash = kRestart[type].cash * ground.prestige_start;
+  ground.bankrupt = kRestart[type].bankrupt;
+  ground.cash_show = ground.cash;
+  runtime::Random& rng = ground.game().rng();
+  for (estates::Estate* e : ground.asseti) {
+    e->stat = 0;
+    // An empty site belongs to nobody and has nothing to age or drift, as after a demolition: the rebuild
+    // starts those afresh.
+    e->owner = 0;
+    e->hold = 0;
+    e->animation = 0;
+    e->frame = 0;
+    e->frame_speed = 0;
+    e->timer[3] = -1;
+    e->timer[4] = -1;
+    e->timer[1] = rng.whole(10, 100) * 10;
+  }
+  ground.special = 0;
+}
+
+bool take_prestige(Ground& ground) {
+  if (ground.cash < ground.prestige_require) return false;
+  ground.prestige += 1;
+  ground.cash -= ground.prestige_require;
+  ground.prestige_require *= 1.2;
+  prestige_up(ground, ground.prestige);
+  prestige_restart(ground);
+  return true;
 }
 
 }  // namespace grounds

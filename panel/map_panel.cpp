@@ -6,6 +6,10 @@
 
 #include "core/game_controller.h"
 #include "grounds/ground.h"
+#include "grounds/prestige.h"
+#include "panel/inventory_row.h"
+#include "panel/prestige_view.h"
+#include "presentation/sound_ids.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
 
@@ -15,13 +19,39 @@ using presentation::in_range;
 
 void MapPanel::on_create() {
   timer[0] = 1;
-  upg = game_.world().platform().canvas().create_surface(1820, 880);
+  upg = game_.world().platform().canvas().create_surface(kPrestigeSurfaceWidth, kPrestigeSurfaceHeight);
 }
 
 void MapPanel::update() {
   if (!started()) return;
   press_buttons();
   step_camera();
+  update_prestige_view();
+}
+
+void MapPanel::update_prestige_view() {
+  if (!prestige_view_shown()) return;
+  runtime::Canvas& canvas = game_.world().platform().canvas();
+  if (!canvas.surface_exists(upg)) {
+    // Lost with the renderer's targets: blank for this one frame, drawn again from the next.
+    upg = canvas.create_surface(kPrestigeSurfaceWidth, kPrestigeSurfaceHeight);
+    canvas.set_target(upg);
+    canvas.clear_target(runtime::kBlack, 0);
+    canvas.reset_target();
+    return;
+  }
+  grounds::Ground* ground = game_.current();
+  canvas.set_target(upg);
+  canvas.clear_target(runtime::kBlack, 0);
+  if (ground) draw_prestige_content(canvas, *ground, game_.g.WW);
+  canvas.reset_target();
+  const runtime::Pointer& p = game_.pointer();
+  if (ground && prestige_progress(*ground) == 1 && p.pressed &&
+      on_prestige_take_button(p.x, p.y, game_.g.WW) && grounds::take_prestige(*ground)) {
+    game_.audio().play(presentation::sound_id(presentation::Sound::up_up));
+    stat = 0.3;
+    runner = 0;
+  }
 }
 
 void MapPanel::press_buttons() {
@@ -129,6 +159,7 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   if (!controller.inven.empty() && show_inven == 0)
     canvas.sprite(static_cast<int>(presentation::Sprite::inven_icon), 0, ww / 2, hh, 1, 1, 0, runtime::kWhite,
                   1);
+  step_inventory_row(*this, game_, canvas);
   if (prestige_view_shown()) {
     step_prestige_fade();
     const double a = stat == 1 ? 0.6 : fade_alpha;
@@ -154,6 +185,9 @@ void MapPanel::describe(runtime::FieldSink& out) const {
   out.number("show_inven", show_inven);
   out.number("irunner", irunner);
   out.number("inspect", inspect);
+  out.number("ins_runner", ins_runner);
+  out.number("ins_close", ins_close);
+  out.number("ins_item", ins_item);
 }
 
 }  // namespace panel

@@ -32,6 +32,8 @@ class MapPanel final : public runtime::Entity {
   double irunner = 0;
   double inspect = -1;
   double ins_runner = 0, ins_close = 0, ins_xx = 0, ins_yy = 0;
+  double ins_item = 0;    // the id of the item in hand, drawn until it has shrunk away
+  double ins_taken = 0;   // 1 once the item in hand was used and left the row
   double fade_alpha = 0;  // the prestige view backdrop's opacity (`alpha` of the panel)
   int upg = -1;           // the prestige view's off-screen surface
 
@@ -39,6 +41,8 @@ class MapPanel final : public runtime::Entity {
   void press_buttons();
   void step_camera();
   void step_prestige_fade();
+  // Redraws the prestige view's surface and takes the prestige when its button is pressed.
+  void update_prestige_view();
 
   core::Game& game_;
 };

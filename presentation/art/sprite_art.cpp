@@ -60,7 +60,9 @@ std::vector<std::pair<int, runtime::SpriteInfo>> sprite_geometry() {
   g.emplace_back(id(Sprite::corner), info(1, 1920, 1080, 0, 0));
   g.emplace_back(id(Sprite::light), info(1, 1280, 720, 640, 360));
   g.emplace_back(id(Sprite::light_gradient), info(1, 1200, 600, 0, 0));
-  g.emplace_back(id(Sprite::item), info(15, 192, 192, 96, 96));
+  // Standing on its base line: the inventory row lines the items up on the bottom edge, and one dragged
+  // up stays in sight above the finger.
+  g.emplace_back(id(Sprite::item), info(15, 192, 192, 96, 176));
   g.emplace_back(id(Sprite::crops), info(6, 32, 32, 16, 16));
   g.emplace_back(id(Sprite::crops_BW), info(6, 32, 32, 16, 16));
   g.emplace_back(id(Sprite::mineshaft), info(2, 240, 200, 120, 160));

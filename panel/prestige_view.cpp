@@ -1,0 +1,82 @@
+// The prestige view's content, laid out in the surface's own pixels.
+#include "panel/prestige_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/game_controller.h"
+#include "grounds/ground.h"
+#include "grounds/prestige.h"
+#include "presentation/text_helpers.h"
+#include "runtime/number_text.h"
+
+namespace panel {
+
+namespace {
+
+constexpr runtime::Colour kBarGrey = runtime::Colour::hex(0x808080);
+constexpr runtime::Colour kTextGrey = runtime::Colour::hex(0x505050);
+constexpr runtime::Colour kIdleButton = runtime::Colour::hex(0xC0C0C0);
+
+// The button in surface pixels; ww is the window width less 100.
+constexpr double kButtonTop = 700, kButtonBottom = 800, kButtonHalfWidth = 100;
+
+runtime::TextStyle style(runtime::Font f, runtime::HAlign h, runtime::VAlign v, runtime::Colour c) {
+  return {f, h, v, c, 1, -1};
+}
+
+}  // namespace
+
+double prestige_progress(const grounds::Ground& ground) {
+  if (!(ground.prestige_require > 0)) return 1;
+  return std::clamp(ground.cash / ground.prestige_require, 0.0, 1.0);
+}
+
+void draw_prestige_content(runtime::Canvas& canvas, const grounds::Ground& ground, double window_width) {
+  using runtime::Font;
+  using runtime::HAlign;
+  using runtime::VAlign;
+  const double ww = window_width - 100;
+  const double f = prestige_progress(ground);
+  const double percent = f * 100;
+
+  canvas.rect(32, 64, ww - 32, 128, kBarGrey, 1);
+  canvas.rect(32, 64, 32 + f * (ww - 64), 128, core::kCashGreen, 0.5);
+
+  const std::string current = runtime::plain_number(ground.prestige);
+  const std::string next = runtime::plain_number(ground.prestige + 1);
+  canvas.text(current, 36, 96, style(Font::x, HAlign::left, VAlign::middle, runtime::kWhite));
+  canvas.text(" Current prestige", 36 + canvas.text_width(current, Font::x), 96,
+              style(Font::m_t, HAlign::left, VAlign::middle, runtime::kWhite));
+  canvas.text(next, ww - 36, 96, style(Font::x, HAlign::right, VAlign::middle, runtime::kWhite));
+  canvas.text(" Next prestige", ww - 36 - canvas.text_width(next, Font::x), 96,
+              style(Font::m_t, HAlign::right, VAlign::middle, runtime::kWhite));
+  canvas.text(runtime::plain_number(percent) + "% complete", ww / 2, 96,
+              style(Font::m_t, HAlign::centre, VAlign::middle, runtime::kWhite));
+
+  canvas.text("Prestige effect", ww / 2, 200, style(Font::ml_t, HAlign::centre, VAlign::middle, kTextGrey));
+  canvas.line(32, 248, ww - 32, 248, 2, kTextGrey, 1);
+  double y = 270;
+  for (const std::string& line :
+       grounds::prestige_data(ground.prestige + 1, static_cast<int>(ground.index))) {
+    canvas.text(line, ww / 2, y, style(Font::m, HAlign::centre, VAlign::top, kTextGrey));
+    y += 64;
+  }
+
+  const bool complete = percent == 100;
+  canvas.rect(ww / 2 - kButtonHalfWidth, kButtonTop, ww / 2 + kButtonHalfWidth, kButtonBottom,
+              complete ? core::kCashGreen : kIdleButton, complete ? 1 : 0.85);
+  canvas.text("$" + runtime::plain_number(std::round(ground.prestige_require)), ww / 2,
+              (kButtonTop + kButtonBottom) / 2,
+              style(Font::m, HAlign::centre, VAlign::middle, runtime::kWhite));
+}
+
+bool on_prestige_take_button(double x, double y, double window_width) {
+  // Where the surface puts the button on screen.
+  const double centre = kPrestigeSurfaceX + (window_width - 100) / 2;
+  return presentation::in_range(x, centre - kButtonHalfWidth, centre + kButtonHalfWidth) &&
+         presentation::in_range(y, kPrestigeSurfaceY + kButtonTop, kPrestigeSurfaceY + kButtonBottom);
+}
+
+}  // namespace panel

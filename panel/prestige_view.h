@@ -1,0 +1,26 @@
+// The prestige view's content: the progress bar, the current and next level, what the next level gives
+// and the button that takes it. It is drawn into the panel's surface, which the panel lays over the play
+// screen at (50, 150).
+#pragma once
+
+#include "runtime/canvas.h"
+
+namespace grounds {
+class Ground;
+}
+
+namespace panel {
+
+constexpr int kPrestigeSurfaceWidth = 1820, kPrestigeSurfaceHeight = 880;
+constexpr double kPrestigeSurfaceX = 50, kPrestigeSurfaceY = 150;
+
+// How far the ground's cash has come towards the next level's price, from 0 to 1.
+double prestige_progress(const grounds::Ground& ground);
+
+// Draws the content in surface pixels, for a window `window_width` wide.
+void draw_prestige_content(runtime::Canvas& canvas, const grounds::Ground& ground, double window_width);
+
+// Whether a world point lies on the button as the screen shows it.
+bool on_prestige_take_button(double x, double y, double window_width);
+
+}  // namespace panel

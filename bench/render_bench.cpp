@@ -290,6 +290,12 @@ class CountingCanvas final : public runtime::Canvas {
     mark();
     to_->clear_target(c, alpha);
   }
+  void draw_surface_part(int surface, double left, double top, double w, double h, double x, double y,
+                         double alpha) override {
+    mark();
+    ++counts_.surfaces;
+    to_->draw_surface_part(surface, left, top, w, h, x, y, alpha);
+  }
   void draw_surface(int surface, double x, double y, double alpha) override {
     mark();
     ++counts_.surfaces;

@@ -1,6 +1,8 @@
 // The game context: guarded save writes and the whole-game reset.
 #include "core/game.h"
 
+#include "expeditions/ship.h"
+
 namespace core {
 
 std::array<std::string, 22> all_save_names() {
@@ -34,7 +36,11 @@ void Game::begin_room() {
   banner = nullptr;
   hud = nullptr;
   map.fill(nullptr);
-  ship_show_ship = nullptr;
+  ship = nullptr;
+}
+
+bool Game::ship_panel_open() const {
+  return ship && ship->show_ship != 0;
 }
 
 }  // namespace core

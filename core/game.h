@@ -24,6 +24,9 @@ class ObjectiveBanner;
 namespace presentation {
 class Hud;
 }
+namespace expeditions {
+class Ship;
+}
 
 namespace core {
 
@@ -55,10 +58,10 @@ class Game {
   presentation::Hud* hud = nullptr;
   std::array<grounds::Ground*, kMapGrounds> map{};
 
-  // The Island ship's panel state (`show_ship`), once the ship exists; estates of the Island ignore taps
-  // while it is not closed.
-  const double* ship_show_ship = nullptr;
-  bool ship_panel_open() const { return ship_show_ship && *ship_show_ship != 0; }
+  // The Island's ship, once the Island is built.
+  expeditions::Ship* ship = nullptr;
+  // Whether the ship's expedition panel is anything but closed: the Island's estates ignore taps then.
+  bool ship_panel_open() const;
 
   // The ground being played, or nullptr before the grounds exist.
   grounds::Ground* current() const { return g.THEME_ID; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "estates/estate.h"
+#include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
 
@@ -14,6 +15,7 @@ namespace estates {
 namespace {
 
 constexpr double kViewWidth = 1920;
+constexpr double kIslandType = 9;
 
 struct Cell {
   double r, c;
@@ -96,6 +98,13 @@ void build(grounds::Ground& ground) {
     double x = sx + (cell.c - cell.r) * layout->step_x;
     double y = sy + (cell.r + cell.c) * layout->step_y;
     ground.asseti.push_back(&create_asset(ground, x, y, static_cast<double>(i)));
+  }
+  if (ground.index == kIslandType) {
+    // The ship moors beyond the grid's lower-left corner: 3.1 steps across and 3.9 steps down.
+    core::Game& game = ground.game();
+    auto& ship = game.world().create<expeditions::Ship>(sx - 403, sy + 265.2, game);
+    ship.par = &ground;
+    game.ship = &ship;
   }
   if (auto start = grounds::ground_start_values(ground.index)) {
     ground.cash = start->cash;

@@ -10,6 +10,7 @@
 
 #include "core/game_controller.h"
 #include "estates/estate.h"
+#include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
 #include "panel/map_panel.h"
@@ -292,9 +293,9 @@ void draw_bonus_column(const core::Game& game, runtime::Canvas& canvas) {
 
 }  // namespace
 
-ShipFigures ship_figures(const core::Game&) {
-  // The Island has no ship yet: until it sails, its distance, rum and gold on board all read 0.
-  return {};
+ShipFigures ship_figures(const core::Game& game) {
+  if (!game.ship) return {};
+  return {game.ship->ship_dist, game.ship->ship_rum, game.ship->ship_gold};
 }
 
 std::string permit_glyph_text(double permits) {

@@ -56,6 +56,10 @@ class Canvas {
   virtual void reset_target() = 0;
   virtual void clear_target(Colour c, double alpha) = 0;
   virtual void draw_surface(int surface, double x, double y, double alpha = 1) = 0;
+  // Draws the part of a surface from (left, top), width by height in its own units, with that corner at
+  // (x, y); what lies outside the surface is left out.
+  virtual void draw_surface_part(int surface, double left, double top, double width, double height, double x,
+                                 double y, double alpha = 1) = 0;
   virtual double text_width(std::string_view s, Font f) = 0;
   virtual double text_height(std::string_view s, Font f, double wrap_width) = 0;
 };

@@ -69,6 +69,8 @@ class Entity {
  protected:
   // Entities that handle outside_room() switch this on, so the rest cost no box test per frame.
   bool notify_outside_ = false;
+  // Entities whose work goes on wherever the view is switch this on: sleep_outside leaves them active.
+  bool stays_awake_ = false;
 
  private:
   friend class World;

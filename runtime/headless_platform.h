@@ -34,6 +34,7 @@ class NullCanvas final : public Canvas {
   void reset_target() override {}
   void clear_target(Colour, double) override {}
   void draw_surface(int, double, double, double) override {}
+  void draw_surface_part(int, double, double, double, double, double, double, double) override {}
   double text_width(std::string_view s, Font) override { return 12.0 * static_cast<double>(s.size()); }
   double text_height(std::string_view, Font, double) override { return 24; }
 

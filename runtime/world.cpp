@@ -46,7 +46,7 @@ void World::destroy(Entity& e) {
 void World::sleep_outside(const Box& area, const Entity* keep) {
   merge_new();
   for (Entity* e : update_order_) {
-    if (e == keep || e->removed_) continue;
+    if (e == keep || e->removed_ || e->stays_awake_) continue;
     Box b = e->box();
     bool outside = b.right < area.left || b.left > area.right || b.bottom < area.top || b.top > area.bottom;
     e->active_ = !outside;

@@ -35,8 +35,8 @@ class World {
 
   // Removes the entity at the end of the frame; it runs no handler after this one.
   void destroy(Entity& e);
-  // Makes inactive every entity (but `keep`) lying wholly outside the box, then active again every
-  // inactive entity lying at least partly inside it.
+  // Makes inactive every entity (but `keep` and those that stay awake) lying wholly outside the box, then
+  // active again every inactive entity lying at least partly inside it.
   void sleep_outside(const Box& area, const Entity* keep);
   void wake_all();
 

@@ -26,6 +26,7 @@ class HiddenCanvas final : public Canvas {
   void reset_target() override {}
   void clear_target(Colour, double) override {}
   void draw_surface(int, double, double, double) override {}
+  void draw_surface_part(int, double, double, double, double, double, double, double) override {}
   double text_width(std::string_view s, Font f) override { return real_.text_width(s, f); }
   double text_height(std::string_view s, Font f, double wrap_width) override {
     return real_.text_height(s, f, wrap_width);

@@ -399,4 +399,24 @@ void SdlCanvas::draw_surface(int surface, double x, double y, double alpha) {
   SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
 }
 
+void SdlCanvas::draw_surface_part(int surface, double left, double top, double width, double height, double x,
+                                  double y, double alpha) {
+  if (drawing_nowhere_ || alpha <= 0) return;
+  auto it = surfaces_.find(surface);
+  if (it == surfaces_.end()) return;
+  const Surface& s = it->second;
+  const double l = std::max(left, 0.0), t = std::max(top, 0.0);
+  const double r = std::min(left + width, static_cast<double>(s.width)),
+               b = std::min(top + height, static_cast<double>(s.height));
+  if (r <= l || b <= t) return;
+  SDL_Rect src{static_cast<int>(std::lround(l * s.scale)), static_cast<int>(std::lround(t * s.scale)),
+               static_cast<int>(std::lround((r - l) * s.scale)),
+               static_cast<int>(std::lround((b - t) * s.scale))};
+  prepare_texture(s.texture, kWhite, alpha);
+  SDL_FPoint corner = at(x + (l - left), y + (t - top));
+  SDL_FRect dst{corner.x, corner.y, static_cast<float>((r - l) * place_.scale),
+                static_cast<float>((b - t) * place_.scale)};
+  SDL_RenderCopyF(renderer_, s.texture, &src, &dst);
+}
+
 }  // namespace runtime::window

@@ -55,6 +55,8 @@ class SdlCanvas final : public Canvas {
   void reset_target() override;
   void clear_target(Colour c, double alpha) override;
   void draw_surface(int surface, double x, double y, double alpha) override;
+  void draw_surface_part(int surface, double left, double top, double width, double height, double x,
+                         double y, double alpha) override;
   double text_width(std::string_view s, Font f) override { return text_->width(s, f); }
   double text_height(std::string_view s, Font f, double wrap_width) override {
     return text_->height(s, f, wrap_width);

@@ -84,6 +84,10 @@ class RecordingCanvas final : public runtime::Canvas {
   void set_target(int) override {}
   void reset_target() override {}
   void clear_target(runtime::Colour, double) override {}
+  void draw_surface_part(int s, double left, double top, double w, double h, double x, double y,
+                         double alpha) override {
+    add(Op::surface, s, 0, {x, y, left, top, w, h}, runtime::kWhite, alpha);
+  }
   void draw_surface(int s, double x, double y, double alpha) override {
     add(Op::surface, s, 0, {x, y}, runtime::kWhite, alpha);
   }

@@ -1,0 +1,204 @@
+// The expedition panel's slide, screens and touch areas, the log picture, and the ship in the world.
+#include "expeditions/expedition_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/game_controller.h"
+#include "expeditions/ship.h"
+#include "grounds/ground.h"
+#include "presentation/palette.h"
+#include "presentation/sound_ids.h"
+#include "presentation/sprite_ids.h"
+#include "presentation/text_helpers.h"
+#include "runtime/number_text.h"
+
+namespace expeditions {
+
+namespace {
+
+using presentation::in_range;
+using runtime::Font;
+using runtime::HAlign;
+using runtime::VAlign;
+
+constexpr double kSlideFrames = 10;
+constexpr double kRise = 500;
+constexpr double kIslandType = 9;
+
+runtime::TextStyle style(Font f, HAlign h, runtime::Colour c = runtime::kBlack, double alpha = 1) {
+  return {f, h, VAlign::top, c, alpha, -1};
+}
+
+bool island_played(const Ship& ship) {
+  return ship.game().g.THEME == kIslandType;
+}
+
+bool panel_shown(const Ship& ship) {
+  return island_played(ship) && ship.par && ship.par->animation < 2 && ship.show_ship > 0;
+}
+
+// How far the log can scroll up: the part of the wrapped log below the shown 400 pixels.
+double scroll_room(const Ship& ship) {
+  return std::max(0.0, ship.log_height - kLogShown);
+}
+
+// Moves the slide on by one frame; false once the panel has closed.
+bool step_slide(Ship& ship) {
+  if (ship.show_ship == 0.6) {
+    if (ship.runner < kSlideFrames)
+      ship.runner += 1;
+    else
+      ship.show_ship = 1;
+  } else if (ship.show_ship == 0.3) {
+    if (ship.runner > 0) {
+      ship.runner -= 1;
+    } else {
+      ship.show_ship = 0;
+      return false;
+    }
+  }
+  return true;
+}
+
+void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
+  const double x = ship.x;
+  const runtime::Pointer& p = ship.game().pointer();
+  const double rum_shown = ship.game().controller->rum_show;
+  for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i) {
+    const Route& r = kRoutes[static_cast<std::size_t>(i)];
+    const double row = top + 45 + 140 * i;
+    const bool bright = rum_shown > r.rum;
+    const double text_alpha = bright ? 1 : 0.45;
+    canvas.rect(x - 190, row, x + 190, row + 130, runtime::kWhite, bright ? 0.5 : 0.2);
+    canvas.text(r.name, x - 170, row + 16, style(Font::m, HAlign::left, runtime::kBlack, text_alpha));
+    canvas.text("> " + runtime::plain_number(r.frames / 300) + " Days", x - 170, row + 64,
+                style(Font::ms, HAlign::left, runtime::kBlack, text_alpha));
+    canvas.text(runtime::plain_number(r.rum) + " Rums", x + 165, row + 64,
+                style(Font::ms, HAlign::right, presentation::palette::kRumText, text_alpha));
+    // Dim rows are tappable too: the ship sails with whatever rum there is.
+    if (p.pressed && in_range(p.x, x - 190, x + 180) && in_range(p.y, row, row + 130) && ship.stat == 0) {
+      ship.depart(i);
+      ship.game().audio().play(presentation::sound_id(presentation::Sound::tap));
+    }
+  }
+}
+
+void draw_cargo(const Ship& ship, runtime::Canvas& canvas, double top) {
+  const double x = ship.x, y = ship.y;
+  const int n = std::max(0, static_cast<int>(ship.ship.size()) - 1);
+  const int columns = (n + 3) / 4;
+  canvas.rect(x + 210, top, x + 210 + 120 * columns, y - 32, runtime::kWhite, 0.5);
+  if (ship.show_ship != 1) return;
+  for (int k = 0; k < n; ++k) {
+    const double id = ship.ship[static_cast<std::size_t>(k + 1)];
+    canvas.sprite(static_cast<int>(presentation::Sprite::item), id - 1, x + 270 + 120 * (k / 4),
+                  top + 110 + 120 * (k % 4), 1.0 / 6, 1.0 / 6, 0, runtime::kWhite, 1);
+  }
+}
+
+void draw_log(const Ship& ship, runtime::Canvas& canvas, double top) {
+  const double x = ship.x, y = ship.y;
+  canvas.rect(x - 190, top + 45, x + 190, y - 42, runtime::kWhite, 0.5);
+  draw_cargo(ship, canvas, top);
+  const double shown = std::min(y - 100 - top, kLogShown);
+  if (shown > 0) canvas.draw_surface_part(ship.log_surface, 0, 0, kLogWrap, shown, x - 180, top + 55, 1);
+}
+
+void draw_home(Ship& ship, runtime::Canvas& canvas, double top) {
+  const double x = ship.x;
+  if (ship.show_ship == 1) {
+    canvas.text("Maintainance cooldown#" + runtime::plain_number(std::floor(ship.ship_cool / 30)), x,
+                top + 300, style(Font::m, HAlign::centre));
+    const std::pair<const char*, std::string> rows[] = {
+        {"Expedition time", runtime::plain_number(std::floor(ship.ship_time / 300)) + " days"},
+        {"Rums", runtime::plain_number(ship.ship_rum)},
+        {"Golds", runtime::plain_number(ship.ship_gold)}};
+    double row = top + 64;
+    for (const auto& [label, value] : rows) {
+      canvas.text(label, x - 180, row, style(Font::ms, HAlign::left));
+      canvas.text(value, x + 180, row, style(Font::ms, HAlign::right));
+      row += 32;
+    }
+  }
+  draw_cargo(ship, canvas, top);
+  // Maintenance goes on only while the panel shows it.
+  ship.ship_cool -= 1;
+  if (ship.ship_cool <= 0) {
+    ship.stat = 0;
+    ship.ship.clear();
+  }
+}
+
+}  // namespace
+
+void expedition_panel_input(Ship& ship) {
+  if (!island_played(ship)) return;
+  const runtime::Pointer& p = ship.game().pointer();
+  if (p.pressed && ship.hit(p.x, p.y)) {
+    if (ship.show_ship == 0) {
+      ship.show_ship = 0.6;
+      ship.runner = 0;
+      if (ship.stat != 0) ship.scroll = -scroll_room(ship);
+    } else if (ship.show_ship == 1) {
+      ship.show_ship = 0.3;
+      ship.runner = kSlideFrames;
+    }
+  }
+  if (ship.stat == 1 && (ship.show_ship == 0.6 || ship.show_ship == 1)) {
+    if (p.pressed) ship.scroll_y = p.y;
+    if (p.held) ship.scroll += (p.y - ship.scroll_y) * 0.2;
+    ship.scroll = std::clamp(ship.scroll, -scroll_room(ship), 0.0);
+  }
+}
+
+void redraw_log(Ship& ship) {
+  runtime::Canvas& canvas = ship.game().world().platform().canvas();
+  if (!canvas.surface_exists(ship.log_surface)) {
+    ship.log_surface = canvas.create_surface(kLogWidth, kLogHeight);
+    return;
+  }
+  ship.log_height = canvas.text_height(ship.event_log, Font::ms, kLogWrap);
+  if (ship.event_log != ship.log_checked) {
+    ship.log_checked = ship.event_log;
+    ship.scroll = -scroll_room(ship);
+  }
+  canvas.set_target(ship.log_surface);
+  canvas.clear_target(runtime::kBlack, 0);
+  canvas.text(ship.event_log, 0, ship.scroll,
+              {Font::ms, HAlign::left, VAlign::top, runtime::kBlack, 1, kLogWrap});
+  canvas.reset_target();
+}
+
+void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas) {
+  if (!panel_shown(ship) || !step_slide(ship)) return;
+  const double x = ship.x, y = ship.y;
+  const double top = y - kRise * std::sin(ship.runner / kSlideFrames * std::numbers::pi / 2);
+  canvas.rect(x - 200, top, x + 200, y - 32, runtime::kWhite, 0.5);
+  const char* title = ship.stat == 0   ? "Route select"
+                      : ship.stat == 1 ? "Expedition log"
+                                       : "Expedition complete";
+  canvas.text(title, x, top + 2, style(Font::m, HAlign::centre));
+  if (ship.stat == 0) {
+    if (ship.show_ship == 1) draw_routes(ship, canvas, top);
+  } else if (ship.stat == 1) {
+    draw_log(ship, canvas, top);
+  } else {
+    draw_home(ship, canvas, top);
+  }
+}
+
+void draw_ship_in_world(Ship& ship, runtime::Canvas& canvas) {
+  if (!island_played(ship) || !ship.par || ship.par->animation >= 2) return;
+  const double d = std::min(std::max(ship.ship_dist, 0.0), 2.0) / 2;
+  canvas.sprite(ship.sprite, ship.frame, ship.x, ship.y, 1, 1, 0, runtime::kWhite, 1);
+  const double alpha = d < 0.8 ? 1 : d < 1 ? (1 - d) * 5 : 0;
+  if (alpha > 0)
+    canvas.sprite(static_cast<int>(presentation::Sprite::ship), ship.ind, ship.x - 150 * d, ship.y + 75 * d,
+                  1, 1, 0, runtime::kWhite, alpha);
+  ship.ind += 1;
+}
+
+}  // namespace expeditions

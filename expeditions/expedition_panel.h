@@ -1,0 +1,25 @@
+// The expedition panel above the Island's ship: the route select while docked, the scrolling voyage log
+// and the cargo at sea, the voyage's figures and the maintenance cooldown once home; and the ship drawn
+// sailing off toward the lower left.
+#pragma once
+
+#include "runtime/canvas.h"
+
+namespace expeditions {
+
+class Ship;
+
+// The voyage log's picture, in its own pixels; 360 of its width and up to 400 of its height show.
+constexpr int kLogWidth = 400, kLogHeight = 436;
+constexpr double kLogWrap = 360, kLogShown = 400;
+
+// Ship update: a press on the ship opens or closes the panel; a drag on the log scrolls it.
+void expedition_panel_input(Ship& ship);
+// Ship update: draws the whole log into its picture and follows new lines to the bottom.
+void redraw_log(Ship& ship);
+// Ship screen draw: the panel, its route taps and the maintenance countdown.
+void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas);
+// Ship world draw: the mooring and the ship, fading out as it sails off.
+void draw_ship_in_world(Ship& ship, runtime::Canvas& canvas);
+
+}  // namespace expeditions

@@ -89,8 +89,9 @@ void Ship::step_voyage() {
 }
 
 void Ship::advance_objective(double code, double amount) {
-  // The ship works for the Island's own objective, wherever the player is.
-  if (par && par->objective.code == code) par->objective.amount -= amount;
+  // Objectives progress only on the ground being played, and the ship's only on the Island: elsewhere a
+  // code of 600 or 700 means another objective (the Tropical ground's light-up is 600).
+  if (par && game_.current() == par && par->objective.code == code) par->objective.amount -= amount;
 }
 
 void Ship::sail() {

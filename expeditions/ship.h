@@ -52,7 +52,7 @@ class Ship final : public runtime::Entity {
   void step_voyage();
   // Appends text to the voyage log.
   void log(const std::string& text) { event_log += text; }
-  // Lowers the Island's own objective by `amount` when its code is `code`.
+  // Lowers the Island's objective by `amount` when its code is `code` and the Island is being played.
   void advance_objective(double code, double amount);
 
   grounds::Ground* par = nullptr;

@@ -131,7 +131,7 @@ TEST_F(ShipTest, TheVoyageGoesOnWhileAnotherGroundIsPlayedAndTheIslandSleeps) {
   EXPECT_NEAR(s.ship_dist, 5, 1e-9);
 }
 
-TEST_F(ShipTest, SailingAdvancesOnlyTheIslandsOwnTravelObjective) {
+TEST_F(ShipTest, SailingAdvancesTheTravelObjectiveOnlyWhileTheIslandIsPlayed) {
   Ship& s = start();
   ground(9).objective.code = 600;
   ground(9).objective.amount = 50;
@@ -142,8 +142,12 @@ TEST_F(ShipTest, SailingAdvancesOnlyTheIslandsOwnTravelObjective) {
   controller().rum = 500;
   depart_quietly(s, 0);
   run(20);
+  EXPECT_EQ(ground(9).objective.amount, 50);
+  EXPECT_EQ(ground(2).objective.amount, 1) << "sailing does not light up the Tropical ground";
+  game().g.THEME = 9;
+  game().g.THEME_ID = &ground(9);
+  run(20);
   EXPECT_NEAR(ground(9).objective.amount, 49, 1e-9);
-  EXPECT_EQ(ground(2).objective.amount, 1);
 }
 
 TEST(SeaEvents, TradesNeedMoreThanAHundredLeftOver) {
@@ -173,9 +177,11 @@ TEST(SeaEvents, MishapAmountsStayWithinTheirShareInWholeSteps) {
 
 class PortCallTest : public ShipTest {
  protected:
-  // The ship 10 miles out, about to anchor, with every offer of the port the same.
+  // The Island played, its ship 10 miles out and about to anchor, with every offer of the port the same.
   Ship& at_port(double rum, double gold, expeditions::PortOffer offer) {
     Ship& s = start();
+    game().g.THEME = 9;
+    game().g.THEME_ID = &ground(9);
     depart_quietly(s, 0);
     s.ship_dist = 10;
     s.ship_rum = rum;

@@ -5,6 +5,7 @@
 
 #include "core/game_controller.h"
 #include "estates/estate.h"
+#include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "panel/map_panel.h"
 #include "runtime/number_text.h"
@@ -47,6 +48,11 @@ void walk(const Game& game, StateWalker& w) {
   if (game.panel) {
     w.open("panel");
     game.panel->describe(w.fields());
+    w.close();
+  }
+  if (game.ship) {
+    w.open("ship");
+    game.ship->describe(w.fields());
     w.close();
   }
   for (const grounds::Ground* ground : game.map) {

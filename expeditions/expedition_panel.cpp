@@ -158,13 +158,19 @@ void redraw_log(Ship& ship) {
   runtime::Canvas& canvas = ship.game().world().platform().canvas();
   if (!canvas.surface_exists(ship.log_surface)) {
     ship.log_surface = canvas.create_surface(kLogWidth, kLogHeight);
+    ship.log_drawn = false;
     return;
   }
-  ship.log_height = canvas.text_height(ship.event_log, Font::ms, kLogWrap);
   if (ship.event_log != ship.log_checked) {
     ship.log_checked = ship.event_log;
+    ship.log_height = canvas.text_height(ship.event_log, Font::ms, kLogWrap);
     ship.scroll = -scroll_room(ship);
+    ship.log_drawn = false;
   }
+  // The picture changes only with the log and its scroll.
+  if (ship.log_drawn && ship.scroll == ship.log_drawn_scroll) return;
+  ship.log_drawn = true;
+  ship.log_drawn_scroll = ship.scroll;
   canvas.set_target(ship.log_surface);
   canvas.clear_target(runtime::kBlack, 0);
   canvas.text(ship.event_log, 0, ship.scroll,

@@ -90,6 +90,8 @@ class Ship final : public runtime::Entity {
   int log_surface = -1;
   double log_height = 0;    // of the whole wrapped log, as last drawn
   std::string log_checked;  // the log at the last check, to follow new lines
+  bool log_drawn = false;   // the picture shows log_checked at log_drawn_scroll
+  double log_drawn_scroll = 0;
 
  private:
   void sail();

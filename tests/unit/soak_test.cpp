@@ -13,6 +13,8 @@
 
 #include "core/save_format.h"
 #include "core/state_dump.h"
+#include "expeditions/items.h"
+#include "expeditions/ship.h"
 #include "grounds/ground_catalogue.h"
 #include "panel/map_panel.h"
 #include "presentation/sprite_ids.h"
@@ -36,7 +38,8 @@ long soak_frames() {
 }
 
 // A seeded player's hand: now and then a press, mostly on a building of the ground being played, sometimes
-// anywhere; most presses are quick taps, some are long holds.
+// on a control (the prestige view and its button, the inventory row and its items dragged up, the Island's
+// ship and its routes), sometimes anywhere; most presses are quick taps, some are long holds or drags.
 class RandomHand {
  public:
   explicit RandomHand(std::uint64_t seed) : rng_(seed) {}
@@ -45,18 +48,33 @@ class RandomHand {
     using runtime::PointerAction;
     if (down_for_ > 0) {
       --down_for_;
+      // A drag moves a tenth of the way to its end each frame.
+      x_ += (to_x_ - x_) * 0.1;
+      y_ += (to_y_ - y_) * 0.1;
       return {{frame, down_for_ == 0 ? PointerAction::release : PointerAction::hold, x_, y_}};
     }
     if (!chance(1, 20)) return {};
     const grounds::Ground* played = game.current();
-    if (played && !played->asseti.empty() && chance(17, 20)) {
+    if (played && !played->asseti.empty() && chance(16, 20)) {
       const estates::Estate& e = choose_estate(*played);
       x_ = e.x;
       y_ = e.y - 60;
+    } else if (chance(1, 2)) {
+      choose_control(game);
+      to_x_ = x_;
+      to_y_ = y_;
+      if (chance(1, 3)) {
+        // Up out of the bottom strip, as an item is dragged to be used.
+        to_y_ = y_ - 400;
+        down_for_ = 30;
+        return {{frame, PointerAction::press, x_, y_}};
+      }
     } else {
       x_ = std::uniform_real_distribution<double>(0, 1920)(rng_);
       y_ = std::uniform_real_distribution<double>(0, 1080)(rng_);
     }
+    to_x_ = x_;
+    to_y_ = y_;
     down_for_ = chance(4, 5) ? 1 : 2 + static_cast<long>(pick(90));
     return {{frame, PointerAction::press, x_, y_}};
   }
@@ -75,10 +93,26 @@ class RandomHand {
     return *g.asseti[pick(g.asseti.size())];
   }
 
+  void choose_control(const core::Game& game) {
+    struct Point {
+      double x, y;
+    };
+    std::vector<Point> points = {{100, 1050}, {960, 1050},  {960, 900},
+                                 {760, 1040}, {1160, 1040}, {960, 1040}};
+    if (const expeditions::Ship* ship = game.ship) {
+      points.push_back({ship->x, ship->y - 30});
+      for (int row = 0; row < 3; ++row) points.push_back({ship->x, ship->y - 500 + 45 + 140 * row + 60});
+    }
+    const Point& p = points[pick(points.size())];
+    x_ = p.x;
+    y_ = p.y;
+  }
+
   std::mt19937_64 rng_;
   std::vector<const estates::Estate*> owned_;
   long down_for_ = 0;  // frames until the release; 0 while the pointer is up
   double x_ = 0, y_ = 0;
+  double to_x_ = 0, to_y_ = 0;  // where a drag ends
 };
 
 bool all_grounds_exist(const core::Game& game) {
@@ -157,6 +191,7 @@ TEST_F(Soak, RandomTappingOverEveryGroundKeepsTheGameWhole) {
   int played = 0;
   std::array<bool, core::kMapGrounds> traded{};  // an estate of the ground was seen owned
   std::array<int, core::kMapGrounds> stints{};   // whole turns the ground was played
+  int prestiges = 0, items_used = 0, voyages = 0;
   for (long f = 1; f <= frames; ++f) {
     core::Game& game = s.game();
     ASSERT_TRUE(all_grounds_exist(game)) << "frame " << f;
@@ -178,16 +213,31 @@ TEST_F(Soak, RandomTappingOverEveryGroundKeepsTheGameWhole) {
         ++stints[static_cast<std::size_t>(played)];
         played = (played + 1) % core::kMapGrounds;
         play_ground(game, played);
+        // Windfalls, so that the hand meets the prestige view, the inventory row and the ship at work.
+        grounds::Ground& entered = *game.map[static_cast<std::size_t>(played)];
+        if ((f / kFramesPerGround) % 3 == 0)
+          entered.cash = std::max(entered.cash, 1.5 * entered.prestige_require);
+        expeditions::add_item(game.controller->inven, 1 + static_cast<double>(f % 15));
+        if (played == 9) game.controller->rum = std::max(game.controller->rum, 2500.0);
       }
     }
+    const double prestige_before = game.map[static_cast<std::size_t>(played)]->prestige;
+    const std::size_t items_before = game.controller->inven.size();
+    const double ship_before = game.ship ? game.ship->stat : 0;
     s.set_script(hand.events_for(s.frames_run() + 1, game));
     s.step();
+    if (&s.game() == &game && game.map[static_cast<std::size_t>(played)]) {
+      prestiges += game.map[static_cast<std::size_t>(played)]->prestige > prestige_before;
+      items_used += game.controller->inven.size() < items_before;
+      voyages += game.ship && ship_before == 0 && game.ship->stat == 1;
+    }
   }
   // Hands off until the grounds have loaded and the played one has autosaved, so that the files are whole
   // even when the run ended just after a whole-game reset.
   s.set_script({});
   run(70);
-  std::cout << "[ soak     ] " << frames << " frames, " << whole_game_resets << " whole-game resets\n";
+  std::cout << "[ soak     ] " << frames << " frames, " << whole_game_resets << " whole-game resets, "
+            << prestiges << " prestiges, " << items_used << " items used, " << voyages << " voyages\n";
   EXPECT_LE(whole_game_resets, frames / 30000 + 1) << "the random hand went bankrupt on the first ground";
 
   for (std::size_t i = 0; i < traded.size(); ++i)

@@ -10,6 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "presentation/sound_synth.h"
@@ -339,7 +342,27 @@ int OpenAlAudio::sources() const {
   return static_cast<int>(count);
 }
 
+namespace {
+
+// Whether this machine plainly has no way to play sound: no sound card nodes, no sound server socket,
+// and no OpenAL driver named by the player. Opening the default device there only makes the sound
+// libraries print their failures.
+bool no_sound_system() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return false;
+  if (fs::exists("/dev/snd", ec) || fs::exists("/dev/dsp", ec)) return false;
+  if (const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR")) {
+    const fs::path dir(runtime_dir);
+    if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Audio> make_openal_audio(const char* device_name) {
+  if (device_name == nullptr && no_sound_system()) return std::make_unique<SilentAudio>();
   if (std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::open(device_name)) return audio;
   return std::make_unique<SilentAudio>();
 }

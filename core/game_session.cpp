@@ -3,6 +3,7 @@
 
 #include "core/game_controller.h"
 #include "core/title_screen.h"
+#include "grounds/ground.h"
 #include "presentation/sprite_catalogue.h"
 
 namespace core {
@@ -52,6 +53,15 @@ bool GameSession::step() {
 void GameSession::run(long frames) {
   for (long i = 0; i < frames; ++i)
     if (!step()) return;
+}
+
+void GameSession::save_everything() {
+  Game& game = *game_;
+  if (game.resetting() || !game.controller) return;
+  for (grounds::Ground* ground : game.map)
+    if (ground && ground->loaded()) ground->save_scene();
+  game.controller->save_core();
+  saves_->sync_pending();
 }
 
 }  // namespace core

@@ -34,6 +34,10 @@ class GameSession {
   // Runs one frame; false once the player has closed the window.
   bool step();
   void run(long frames);
+  // Writes the game-wide files and those of every ground whose load has run, as the autosaves would, and
+  // syncs them: the player closing the window keeps what the last seconds earned. Files that were never
+  // read this run are left alone, so a window closed during start-up destroys nothing.
+  void save_everything();
 
   Game& game() { return *game_; }
   runtime::World& world() { return *world_; }

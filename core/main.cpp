@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
   if (windowed) {
     for (long f = 0; !o.frames || f < *o.frames; ++f)
       if (!session.step()) break;
+    session.save_everything();
   } else {
     session.run(*o.frames);
   }

@@ -206,4 +206,29 @@ TEST_F(GroundTest, SavedPrestigeLevelIsReplayedAtLoad) {
   EXPECT_EQ(ground(0).prestige_obj, 3);
 }
 
+TEST_F(GroundTest, ClosingSavesWhatTheLastSecondsEarnedButNeverFilesNotYetRead) {
+  // A window closed during start-up, before the grounds have read their files, leaves those files alone.
+  launch();
+  run(10);
+  ground(3).cash = 777;
+  ground(3).save_scene();
+  const std::string saved = *session->saves().read("3Ground.txt");
+  launch();
+  run(3);
+  ASSERT_FALSE(ground(3).loaded());
+  session->save_everything();
+  EXPECT_EQ(*session->saves().read("3Ground.txt"), saved);
+
+  // Later, permits won and cash made since the last autosave are kept.
+  run(20);
+  game().g.PERMIT = 4321;
+  ground(0).cash = 9999;
+  session->save_everything();
+  launch();
+  run(6);
+  EXPECT_EQ(game().g.PERMIT, 4321);
+  EXPECT_EQ(ground(0).cash, 9999);
+  EXPECT_EQ(ground(3).cash, 777);
+}
+
 }  // namespace

@@ -324,4 +324,33 @@ TEST_F(ShipTest, AFindHoldsTheShipAndBringsItsCatchOnBoard) {
   EXPECT_GE(s.timer[0], 400);
 }
 
+TEST_F(ShipTest, WholeVoyagesWithTheirEventsComeHomeWithTheirCargo) {
+  for (std::uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    launch(seed);
+    run(10);
+    Ship& s = *game().ship;
+    controller().rum = 5000;
+    controller().gold = 1000;
+    controller().inven.clear();
+    s.depart(2);
+    long frames = 0;
+    std::size_t cargo = 0;
+    for (; frames < 60000 && s.stat == 1; ++frames) {
+      cargo = s.ship.size() - 1;
+      run(1);
+    }
+    ASSERT_EQ(s.stat, 2) << "still at sea after " << frames << " frames";
+    EXPECT_EQ(s.ship_dist, 0);
+    EXPECT_EQ(s.event, 0);
+    EXPECT_NE(s.event_log.find(" miles to port "), std::string::npos) << s.event_log;
+    EXPECT_EQ(controller().inven.size(), std::min<std::size_t>(cargo, 6));
+    EXPECT_GE(s.ship_gold, 0);
+    // Home and maintained: nothing more happens at sea.
+    run(2000);
+    EXPECT_EQ(s.stat, 2) << "maintenance runs only while the panel shows it";
+    EXPECT_EQ(s.timer[0], -1);
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "expeditions/items.h"
 #include "grounds/ground.h"
 #include "panel/map_panel.h"
+#include "presentation/hud.h"
 #include "presentation/sound_ids.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
@@ -54,8 +55,11 @@ void step_dragged(MapPanel& panel, core::Game& game, runtime::Canvas& canvas) {
     const auto at = static_cast<std::size_t>(panel.inspect);
     // Let go above the bottom strip: used, and gone from the row. In the strip: put back.
     if (p.y < hh - 200 && at < inven.size() && inven[at] == panel.ins_item) {
-      if (grounds::Ground* ground = game.current())
+      if (grounds::Ground* ground = game.current()) {
         expeditions::use_item(panel.ins_item, ground->prestige_effect, *ground);
+        game.hud->particles().burst(ground->unlock_emitter, presentation::ParticleKind::buy, p.window_x - 40,
+                                    p.window_y - 40, p.window_x + 40, p.window_y + 40, 200);
+      }
       inven.erase(inven.begin() + static_cast<std::ptrdiff_t>(at));
       panel.ins_taken = 1;
       game.audio().play(presentation::sound_id(presentation::Sound::tap));

@@ -9,6 +9,7 @@
 #include "grounds/prestige.h"
 #include "panel/inventory_row.h"
 #include "panel/prestige_view.h"
+#include "presentation/hud.h"
 #include "presentation/sound_ids.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
@@ -49,6 +50,8 @@ void MapPanel::update_prestige_view() {
   if (ground && prestige_progress(*ground) == 1 && p.pressed &&
       on_prestige_take_button(p.x, p.y, game_.g.WW) && grounds::take_prestige(*ground)) {
     game_.audio().play(presentation::sound_id(presentation::Sound::up_up));
+    game_.hud->particles().burst(ground->unlock_emitter, presentation::ParticleKind::unlock, p.window_x - 100,
+                                 p.window_y - 50, p.window_x + 100, p.window_y + 50, 400);
     stat = 0.3;
     runner = 0;
   }

@@ -1,8 +1,6 @@
 // The off-screen picture: a 1920 by 1080 SDL surface under the software renderer.
 #include "runtime/window/offscreen_platform.h"
 
-#include <stdexcept>
-
 #include "runtime/window/png_file.h"
 
 namespace runtime::window {
@@ -22,12 +20,8 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::open(long first_drawn_fram
     error = SDL_GetError();
     return nullptr;
   }
-  try {
-    p->canvas_ = std::make_unique<SdlCanvas>(p->renderer_);
-  } catch (const std::exception& e) {
-    error = e.what();
-    return nullptr;
-  }
+  p->canvas_ = SdlCanvas::make(p->renderer_, error);
+  if (!p->canvas_) return nullptr;
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   p->canvas_->use_art_resolution(1);
   p->drawing_ = first_drawn_frame <= 1;

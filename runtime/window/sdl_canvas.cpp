@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
   if (software_) prepared_ = std::make_unique<PreparedCopies>(renderer_, [this] { restore_target(); });
+}
+
+std::unique_ptr<SdlCanvas> SdlCanvas::make(SDL_Renderer* renderer, std::string& error) {
+  try {
+    return std::make_unique<SdlCanvas>(renderer);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
 }
 
 SdlCanvas::~SdlCanvas() {

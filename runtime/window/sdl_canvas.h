@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "runtime/canvas.h"
@@ -20,6 +21,8 @@ class SdlCanvas final : public Canvas {
  public:
   // Throws std::runtime_error when a font is missing.
   explicit SdlCanvas(SDL_Renderer* renderer);
+  // The same without throwing: nothing, and the reason in `error`, when a font is missing.
+  static std::unique_ptr<SdlCanvas> make(SDL_Renderer* renderer, std::string& error);
   ~SdlCanvas() override;
 
   // Starts a frame on a drawable of this many pixels: the bars black, the picture the background colour.

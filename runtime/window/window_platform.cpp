@@ -7,7 +7,6 @@
 #include <future>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -166,12 +165,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  try {
-    p->canvas_ = std::make_unique<SdlCanvas>(p->renderer_);
-  } catch (const std::exception& e) {
-    error = e.what();
-    return nullptr;
-  }
+  p->canvas_ = SdlCanvas::make(p->renderer_, error);
+  if (!p->canvas_) return nullptr;
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   // The game makes surfaces before its first frame; they are as sharp as the screen's picture.
   p->canvas_->begin_picture(p->drawable_extent());

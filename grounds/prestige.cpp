@@ -1,4 +1,5 @@
-// The multiplier table of prestige levels, applied row by row in a fixed order.
+// Prestige levels: the multiplier table applied row by row in a fixed order, the texts of what a level
+// gives, and taking a level with the restart that follows.
 #include "grounds/prestige.h"
 
 #include <array>

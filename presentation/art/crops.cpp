@@ -20,12 +20,7 @@ void set(cairo_t* cr, Rgb c) {
 
 void blob(cairo_t* cr, double x, double y, double rx, double ry, double angle, Rgb c) {
   cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  ellipse_path(cr, x, y, rx, ry, angle);
   cairo_pattern_t* g =
       cairo_pattern_create_radial(x - rx * 0.35, y - ry * 0.4, 0, x, y, std::max(rx, ry) * 1.2);
   Rgb a = lit(c, 0.5), b = shade(c, 0.25);

@@ -10,15 +10,8 @@ namespace presentation::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_new_sub_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  ellipse_path(cr, x, y, rx, ry);
 }
 
 // The skeleton of each glyph in a 40 by 56 box.

@@ -37,13 +37,7 @@ void paint(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1, doubl
 }
 
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry, double angle = 0) {
-  cairo_new_sub_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  ellipse_path(cr, x, y, rx, ry, angle);
 }
 
 void leaf(cairo_t* cr, double x, double y, double len, double angle) {

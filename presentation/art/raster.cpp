@@ -2,6 +2,7 @@
 #include "presentation/art/raster.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace presentation::art {
@@ -43,6 +44,16 @@ void Raster::finish() {
 runtime::Image Raster::take() {
   finish();
   return std::move(image_);
+}
+
+void ellipse_path(cairo_t* cr, double x, double y, double rx, double ry, double angle) {
+  cairo_new_sub_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_restore(cr);
 }
 
 }  // namespace presentation::art

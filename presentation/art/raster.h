@@ -31,4 +31,7 @@ class Raster {
 // An image of the given pixel size, transparent.
 runtime::Image blank_image(int width, int height);
 
+// Adds an ellipse centred on (x, y) with radii rx and ry, turned by `angle` radians, as a new sub-path.
+void ellipse_path(cairo_t* cr, double x, double y, double rx, double ry, double angle = 0);
+
 }  // namespace presentation::art

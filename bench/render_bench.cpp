@@ -40,6 +40,7 @@
 #include "core/game_session.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
+#include "presentation/game_assets.h"
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/window/hidden_canvas.h"
@@ -555,7 +556,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
   std::string error;
-  auto window = runtime::window::WindowPlatform::open(error);
+  auto window = runtime::window::WindowPlatform::open(presentation::game_assets(), error);
   if (!window) {
     std::fprintf(stderr, "no window: %s\n", error.c_str());
     return 1;

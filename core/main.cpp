@@ -9,6 +9,7 @@
 #include "core/app_options.h"
 #include "core/game_session.h"
 #include "core/state_dump.h"
+#include "presentation/game_assets.h"
 #include "runtime/window/window_backend.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<runtime::Platform> platform;
   if (o.screenshot || windowed) {
     runtime::WindowOptions wo;
+    wo.assets = presentation::game_assets();
     wo.offscreen = !windowed;
     wo.script = script;
     wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;

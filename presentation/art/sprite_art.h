@@ -6,18 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/image.h"
+#include "runtime/assets.h"
 #include "runtime/sprite_registry.h"
 
 namespace presentation {
 
-struct SpriteFrames {
-  runtime::SpriteInfo info;  // frames, size and origin; the hit masks are registered by define_sprites
-  double resolution;
-  // The drawn frames, at most info.frames of them: the frames after the last one drawn show it unchanged
-  // (a finished building stands still), which spares a copy of each.
-  std::vector<runtime::Image> frames;
-};
+// The hit masks of a sprite are registered by define_sprites, not carried here.
+using SpriteFrames = runtime::SpriteFrames;
 
 // Draws every sprite, each frame an image of info.width*resolution by info.height*resolution pixels
 // (the window draws it back at info.width by info.height logical units, so resolution 2 is sharp on a 4K
@@ -26,7 +21,7 @@ std::unordered_map<int, SpriteFrames> draw_sprite_art(double resolution);
 
 // The same, handing each sprite over as soon as it is drawn, on the thread that drew it: the sink is called
 // from several threads at once, once for every sprite id.
-using ArtSink = std::function<void(int id, SpriteFrames frames)>;
+using ArtSink = runtime::ArtSink;
 void draw_sprite_art(double resolution, const ArtSink& sink);
 
 // Frames, size and origin of every sprite id, without masks.

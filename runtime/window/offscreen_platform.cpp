@@ -5,7 +5,8 @@
 
 namespace runtime::window {
 
-std::unique_ptr<OffscreenPlatform> OffscreenPlatform::open(long first_drawn_frame, std::string& error) {
+std::unique_ptr<OffscreenPlatform> OffscreenPlatform::open(long first_drawn_frame, const ArtSource& art,
+                                                           std::string& error) {
   std::unique_ptr<OffscreenPlatform> p(new OffscreenPlatform());
   p->first_drawn_frame_ = first_drawn_frame;
   p->sdl_ = std::make_unique<SdlSession>(0);
@@ -20,7 +21,7 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::open(long first_drawn_fram
     error = SDL_GetError();
     return nullptr;
   }
-  p->canvas_ = SdlCanvas::make(p->renderer_, error);
+  p->canvas_ = SdlCanvas::make(p->renderer_, art, error);
   if (!p->canvas_) return nullptr;
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   p->canvas_->use_art_resolution(1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assets.h"
 #include "runtime/headless_platform.h"
 #include "runtime/platform.h"
 #include "runtime/window/hidden_canvas.h"
@@ -20,7 +21,8 @@ namespace runtime::window {
 class OffscreenPlatform final : public Platform {
  public:
   // Frames before `first_drawn_frame` draw nothing, which saves the time of pictures nobody keeps.
-  static std::unique_ptr<OffscreenPlatform> open(long first_drawn_frame, std::string& error);
+  static std::unique_ptr<OffscreenPlatform> open(long first_drawn_frame, const ArtSource& art,
+                                                 std::string& error);
   ~OffscreenPlatform() override;
 
   void set_script(const std::vector<PointerEvent>& events) { input_.set_script(events); }

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "presentation/sound_synth.h"
 #include "runtime/headless_platform.h"
 
 namespace runtime {
@@ -41,7 +40,6 @@ constexpr float kDopplerFactor = 0.5f;
 // A stall of the game (a dragged window, a breakpoint) must not fling a moving emitter across the map.
 constexpr double kLongestStep = 0.1;
 
-constexpr int kSoundCount = 4;
 // Enough for a few overlapping taps or calls per emitter; past it the oldest one-shot gives way.
 constexpr std::size_t kVoicesPerGroup = 8;
 
@@ -88,7 +86,7 @@ void apply_level(const Group& g, ALuint source) {
 struct OpenAlAudio::State {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
-  std::array<ALuint, kSoundCount> buffers{};
+  std::vector<ALuint> buffers;
   bool buffers_made = false;
   bool can_check_connection = false;
   bool lost = false;
@@ -109,7 +107,7 @@ struct OpenAlAudio::State {
           alDeleteSources(1, &v.source);
         }
       }
-      if (buffers_made) alDeleteBuffers(kSoundCount, buffers.data());
+      if (buffers_made) alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
       alcMakeContextCurrent(nullptr);
       alcDestroyContext(context);
     }
@@ -185,7 +183,7 @@ struct OpenAlAudio::State {
   }
 
   SoundHandle start(Group& g, int sound, bool loop) {
-    if (sound < 0 || sound >= kSoundCount) return -1;
+    if (sound < 0 || sound >= static_cast<int>(buffers.size())) return -1;
     const SoundHandle handle = next_handle++;
     if (!ready()) return handle;
     step();
@@ -214,7 +212,7 @@ struct OpenAlAudio::State {
   }
 };
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::open(const char* device_name) {
+std::unique_ptr<OpenAlAudio> OpenAlAudio::open(const SoundSource& sounds, const char* device_name) {
   auto state = std::make_unique<State>();
   state->device = alcOpenDevice(device_name);
   if (state->device == nullptr) return nullptr;
@@ -223,11 +221,12 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open(const char* device_name) {
   state->can_check_connection = alcIsExtensionPresent(state->device, "ALC_EXT_disconnect") == ALC_TRUE;
 
   alGetError();
-  alGenBuffers(kSoundCount, state->buffers.data());
+  state->buffers.resize(static_cast<std::size_t>(std::max(0, sounds.count)));
+  alGenBuffers(static_cast<ALsizei>(state->buffers.size()), state->buffers.data());
   if (alGetError() != AL_NO_ERROR) return nullptr;
   state->buffers_made = true;
-  for (int s = 0; s < kSoundCount; ++s) {
-    const presentation::Pcm pcm = presentation::synthesize(static_cast<presentation::Sound>(s));
+  for (int s = 0; s < static_cast<int>(state->buffers.size()); ++s) {
+    const Pcm pcm = sounds.make(s);
     alBufferData(state->buffers[static_cast<std::size_t>(s)], AL_FORMAT_MONO16, pcm.samples.data(),
                  static_cast<ALsizei>(pcm.samples.size() * sizeof(std::int16_t)), pcm.rate);
   }
@@ -361,9 +360,9 @@ bool no_sound_system() {
 
 }  // namespace
 
-std::unique_ptr<Audio> make_openal_audio(const char* device_name) {
+std::unique_ptr<Audio> make_openal_audio(const SoundSource& sounds, const char* device_name) {
   if (device_name == nullptr && no_sound_system()) return std::make_unique<SilentAudio>();
-  if (std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::open(device_name)) return audio;
+  if (std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::open(sounds, device_name)) return audio;
   return std::make_unique<SilentAudio>();
 }
 

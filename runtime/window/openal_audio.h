@@ -3,18 +3,19 @@
 
 #include <memory>
 
+#include "runtime/assets.h"
 #include "runtime/audio.h"
 
 namespace runtime {
 
 // Opens the named sound device (nullptr: the system's default) and loads the game's sounds into it. With no
 // device, as on a build server, the game gets a SilentAudio and runs on without sound.
-std::unique_ptr<Audio> make_openal_audio(const char* device_name = nullptr);
+std::unique_ptr<Audio> make_openal_audio(const SoundSource& sounds, const char* device_name = nullptr);
 
 class OpenAlAudio final : public Audio {
  public:
   // nullptr when the device is missing or cannot be set up.
-  static std::unique_ptr<OpenAlAudio> open(const char* device_name);
+  static std::unique_ptr<OpenAlAudio> open(const SoundSource& sounds, const char* device_name);
   ~OpenAlAudio() override;
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace runtime::window {
@@ -26,7 +27,7 @@ bool renderer_blends(SDL_Renderer* renderer, SDL_BlendMode mode) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, ArtSource art) : renderer_(renderer) {
   premultiplied_blend_ = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -37,16 +38,16 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
   premultiplied_ =
       renderer_blends(renderer_, premultiplied_blend_) && renderer_blends(renderer_, premultiplied_add_);
   text_ = std::make_unique<SdlText>(renderer_);
-  art_ = std::make_unique<SpriteTextures>(renderer_, premultiplied_);
+  art_ = std::make_unique<SpriteTextures>(renderer_, premultiplied_, std::move(art));
   make_disc();
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
   if (software_) prepared_ = std::make_unique<PreparedCopies>(renderer_, [this] { restore_target(); });
 }
 
-std::unique_ptr<SdlCanvas> SdlCanvas::make(SDL_Renderer* renderer, std::string& error) {
+std::unique_ptr<SdlCanvas> SdlCanvas::make(SDL_Renderer* renderer, ArtSource art, std::string& error) {
   try {
-    return std::make_unique<SdlCanvas>(renderer);
+    return std::make_unique<SdlCanvas>(renderer, std::move(art));
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "runtime/assets.h"
 #include "runtime/canvas.h"
 #include "runtime/window/prepared_copies.h"
 #include "runtime/window/sdl_text.h"
@@ -19,10 +20,11 @@ namespace runtime::window {
 
 class SdlCanvas final : public Canvas {
  public:
-  // Throws std::runtime_error when a font is missing.
-  explicit SdlCanvas(SDL_Renderer* renderer);
+  // The art comes from `art` whenever it must be drawn again (a new resolution, a lost device). Throws
+  // std::runtime_error when a font is missing.
+  SdlCanvas(SDL_Renderer* renderer, ArtSource art);
   // The same without throwing: nothing, and the reason in `error`, when a font is missing.
-  static std::unique_ptr<SdlCanvas> make(SDL_Renderer* renderer, std::string& error);
+  static std::unique_ptr<SdlCanvas> make(SDL_Renderer* renderer, ArtSource art, std::string& error);
   ~SdlCanvas() override;
 
   // Starts a frame on a drawable of this many pixels: the bars black, the picture the background colour.
@@ -34,7 +36,7 @@ class SdlCanvas final : public Canvas {
     if (prepared_) prepared_->drop();
     art_->begin(resolution);
   }
-  void add_art(int id, presentation::SpriteFrames frames) { art_->add(id, std::move(frames)); }
+  void add_art(int id, SpriteFrames frames) { art_->add(id, std::move(frames)); }
   // The renderer lost the content of its target textures: every surface is gone.
   void targets_lost();
   // The renderer lost every texture: surfaces go, the art and the text are made again.

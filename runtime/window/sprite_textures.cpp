@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace runtime::window {
 
@@ -50,7 +51,18 @@ void SpriteTextures::release() {
   sprites_.clear();
 }
 
-void SpriteTextures::upload(std::unordered_map<int, presentation::SpriteFrames> art, double resolution) {
+void SpriteTextures::load(double resolution) {
+  std::unordered_map<int, SpriteFrames> art;
+  std::mutex m;
+  if (source_)
+    source_(resolution, [&](int id, SpriteFrames frames) {
+      std::lock_guard lock(m);
+      art[id] = std::move(frames);
+    });
+  upload(std::move(art), resolution);
+}
+
+void SpriteTextures::upload(std::unordered_map<int, SpriteFrames> art, double resolution) {
   begin(resolution);
   for (auto& [id, drawn] : art) add(id, std::move(drawn));
 }
@@ -60,7 +72,7 @@ void SpriteTextures::begin(double resolution) {
   resolution_ = resolution;
 }
 
-void SpriteTextures::add(int id, presentation::SpriteFrames drawn) {
+void SpriteTextures::add(int id, SpriteFrames drawn) {
   const SDL_BlendMode blend =
       premultiplied_ ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,

@@ -1,13 +1,14 @@
-// The game's art as renderer textures: drawn once by the art code at the chosen resolution, then uploaded
-// with the transparent margins of each frame cut off.
+// The game's art as renderer textures: drawn once by the game's art source at the chosen resolution, then
+// uploaded with the transparent margins of each frame cut off.
 #pragma once
 
 #include <SDL.h>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "presentation/art/sprite_art.h"
+#include "runtime/assets.h"
 #include "runtime/sprite_registry.h"
 
 namespace runtime::window {
@@ -26,20 +27,20 @@ class SpriteTextures {
   };
 
   // `premultiplied` says the renderer can blend premultiplied pixels; without it they are converted.
-  SpriteTextures(SDL_Renderer* renderer, bool premultiplied)
-      : renderer_(renderer), premultiplied_(premultiplied) {}
+  SpriteTextures(SDL_Renderer* renderer, bool premultiplied, ArtSource source)
+      : renderer_(renderer), premultiplied_(premultiplied), source_(std::move(source)) {}
   ~SpriteTextures() { release(); }
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
   // Draws the art at `resolution` and replaces every texture with it.
-  void load(double resolution) { upload(presentation::draw_sprite_art(resolution), resolution); }
+  void load(double resolution);
   // Replaces every texture with art already drawn at `resolution`.
-  void upload(std::unordered_map<int, presentation::SpriteFrames> art, double resolution);
+  void upload(std::unordered_map<int, SpriteFrames> art, double resolution);
   // The same a sprite at a time: begin drops every texture, add makes one sprite's (its drawn pixels are
   // freed as they go).
   void begin(double resolution);
-  void add(int id, presentation::SpriteFrames drawn);
+  void add(int id, SpriteFrames drawn);
   void release();
   double resolution() const { return resolution_; }
 
@@ -51,6 +52,7 @@ class SpriteTextures {
  private:
   SDL_Renderer* renderer_;
   bool premultiplied_;
+  ArtSource source_;
   double resolution_ = 0;
   std::unordered_map<int, Sprite> sprites_;
   std::vector<SDL_Texture*> owned_;

@@ -10,11 +10,11 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
   std::string why;
   std::unique_ptr<Platform> out;
   if (options.offscreen) {
-    auto p = window::OffscreenPlatform::open(options.first_drawn_frame, why);
+    auto p = window::OffscreenPlatform::open(options.first_drawn_frame, options.assets.art, why);
     if (p) p->set_script(options.script);
     out = std::move(p);
   } else {
-    out = window::WindowPlatform::open(why);
+    out = window::WindowPlatform::open(options.assets, why);
   }
   if (!out && error) *error = why.empty() ? "unknown error" : why;
   return out;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assets.h"
 #include "runtime/headless_platform.h"
 #include "runtime/platform.h"
 
 namespace runtime {
 
 struct WindowOptions {
+  Assets assets;           // the art and the sounds
   bool offscreen = false;  // draw into memory only (screenshots without a display)
   // Off screen only: the pointer script, as the headless backend takes it, and the first frame whose
   // picture is drawn (the earlier ones only run the game).

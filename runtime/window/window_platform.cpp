@@ -14,7 +14,6 @@
 #include <malloc.h>
 #endif
 
-#include "presentation/art/sprite_art.h"
 #include "runtime/window/openal_audio.h"
 
 namespace runtime::window {
@@ -44,7 +43,7 @@ class ArtQueue {
  public:
   static constexpr std::size_t kBudget = 64u << 20;
 
-  void push(int id, presentation::SpriteFrames frames) {
+  void push(int id, SpriteFrames frames) {
     const std::size_t bytes = size_of(frames);
     std::unique_lock lock(mutex_);
     room_.wait(lock, [&] { return waiting_bytes_ == 0 || waiting_bytes_ + bytes <= kBudget; });
@@ -61,7 +60,7 @@ class ArtQueue {
     ready_.notify_one();
   }
   // The next sprite, or nothing once every sprite has been handed out.
-  std::optional<std::pair<int, presentation::SpriteFrames>> pop() {
+  std::optional<std::pair<int, SpriteFrames>> pop() {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [this] { return finished_ || !waiting_.empty(); });
     if (waiting_.empty()) return std::nullopt;
@@ -74,7 +73,7 @@ class ArtQueue {
   }
 
  private:
-  static std::size_t size_of(const presentation::SpriteFrames& s) {
+  static std::size_t size_of(const SpriteFrames& s) {
     std::size_t n = 0;
     for (const Image& f : s.frames) n += f.argb.size() * sizeof(std::uint32_t);
     return n;
@@ -82,14 +81,14 @@ class ArtQueue {
 
   std::mutex mutex_;
   std::condition_variable ready_, room_;
-  std::deque<std::pair<int, presentation::SpriteFrames>> waiting_;
+  std::deque<std::pair<int, SpriteFrames>> waiting_;
   std::size_t waiting_bytes_ = 0;
   bool finished_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
+std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::string& error) {
   // One pointer: a touch must not also arrive as a mouse click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -147,11 +146,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
 #endif
   // Each sprite is uploaded as soon as it is drawn and the renderer is ready for it.
   ArtQueue drawn;
-  auto drawing = std::async(std::launch::async, [resolution, &drawn] {
+  auto drawing = std::async(std::launch::async, [resolution, &drawn, &assets] {
     try {
-      presentation::draw_sprite_art(resolution, [&drawn](int id, presentation::SpriteFrames frames) {
-        drawn.push(id, std::move(frames));
-      });
+      if (assets.art)
+        assets.art(resolution, [&drawn](int id, SpriteFrames frames) { drawn.push(id, std::move(frames)); });
     } catch (...) {
       drawn.finish();
       throw;
@@ -165,13 +163,13 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  p->canvas_ = SdlCanvas::make(p->renderer_, error);
+  p->canvas_ = SdlCanvas::make(p->renderer_, assets.art, error);
   if (!p->canvas_) return nullptr;
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   // The game makes surfaces before its first frame; they are as sharp as the screen's picture.
   p->canvas_->begin_picture(p->drawable_extent());
   // Sound starts while the art is still being drawn; without a device the game plays silent.
-  p->audio_ = make_openal_audio();
+  p->audio_ = make_openal_audio(assets.sounds);
   p->canvas_->begin_art(resolution);
   while (auto sprite = drawn.pop()) p->canvas_->add_art(sprite->first, std::move(sprite->second));
   drawing.get();

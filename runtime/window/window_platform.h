@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/assets.h"
 #include "runtime/platform.h"
 #include "runtime/window/frame_pacer.h"
 #include "runtime/window/hidden_canvas.h"
@@ -18,8 +19,9 @@ namespace runtime::window {
 
 class WindowPlatform final : public Platform {
  public:
-  // Nothing, with the reason in `error`, when no window can be opened.
-  static std::unique_ptr<WindowPlatform> open(std::string& error);
+  // Nothing, with the reason in `error`, when no window can be opened. The art is drawn while the window
+  // opens, the sounds made once the sound device is open.
+  static std::unique_ptr<WindowPlatform> open(const Assets& assets, std::string& error);
   ~WindowPlatform() override;
 
   Canvas& canvas() override;

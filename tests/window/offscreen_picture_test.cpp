@@ -12,6 +12,7 @@
 #include <string>
 
 #include "presentation/art/sprite_art.h"
+#include "presentation/game_assets.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/window/window_backend.h"
 
@@ -50,6 +51,7 @@ class OffscreenPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     runtime::WindowOptions options;
+    options.assets = presentation::game_assets();
     options.offscreen = true;
     std::string why;
     platform = runtime::make_window_platform(options, &why);
@@ -326,6 +328,7 @@ TEST_F(OffscreenPicture, BigSpritesLookTheSameDrawnFromPreparedCopies) {
 
 TEST_F(OffscreenPicture, FramesBeforeTheShotDrawNothing) {
   runtime::WindowOptions options;
+  options.assets = presentation::game_assets();
   options.offscreen = true;
   options.first_drawn_frame = 2;
   platform = runtime::make_window_platform(options);

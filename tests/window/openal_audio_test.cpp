@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "presentation/game_assets.h"
 #include "presentation/sound_ids.h"
 #include "runtime/headless_platform.h"
 
@@ -37,7 +38,8 @@ bool ends(OpenAlAudio& audio, SoundHandle h) {
 }
 
 TEST(OpenAlAudio, WithoutADeviceTheGameGetsSilentAudioThatTakesEveryCall) {
-  std::unique_ptr<runtime::Audio> audio = runtime::make_openal_audio("no such sound device");
+  std::unique_ptr<runtime::Audio> audio =
+      runtime::make_openal_audio(presentation::game_assets().sounds, "no such sound device");
   ASSERT_NE(dynamic_cast<runtime::SilentAudio*>(audio.get()), nullptr);
 
   audio->listener_position(0, 0, 0);
@@ -59,7 +61,7 @@ class LiveAudio : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kMixWithoutOutput);
-    audio_ = OpenAlAudio::open(nullptr);
+    audio_ = OpenAlAudio::open(presentation::game_assets().sounds, nullptr);
     if (audio_ == nullptr) GTEST_SKIP() << "no OpenAL device here, not even the null one";
   }
   std::unique_ptr<OpenAlAudio> audio_;

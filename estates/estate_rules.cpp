@@ -64,8 +64,10 @@ void desert_update(Estate& e) {
 void tropical_lights(Estate& e) {
   if (!owned(e) || e.type < 10) return;
   const double reach = e.intensity * e.ground().prestige_light;
+  // Home positions: while the camera glides, estates later in the frame still stand where the last frame
+  // placed them, and a distance across the two would leave lit buildings in the dark.
   for (Estate* other : e.ground().asseti)
-    if (std::hypot(other->x - e.x, other->y - e.y) < reach) other->darkness = 0;
+    if (std::hypot(other->xstart - e.xstart, other->ystart - e.ystart) < reach) other->darkness = 0;
   e.blend = kLight;
 }
 

@@ -172,8 +172,9 @@ void Ground::load() {
   // A launch that resumes on the map resumes in map mode, so the panel's buttons and the estates' taps
   // agree with what is shown.
   if (is_current() && animation == 2) game_.panel->stat = 2;
-  request_objective();
+  // The levels first: the launch's objective carries the prestige bonus like every later one.
   for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
+  request_objective();
 }
 
 void Ground::request_objective() {

@@ -14,11 +14,6 @@ namespace grounds {
 
 namespace {
 
-objectives::ObjectiveRecord* played_record(Ground& ground) {
-  Ground* current = ground.game().current();
-  return current ? &current->objective : nullptr;
-}
-
 void desert_water(Ground& g) {
   core::Game& game = g.game();
   double& water = game.controller->water;
@@ -26,28 +21,26 @@ void desert_water(Ground& g) {
   if (day_tick) water += g.water_use;
   if (day_tick && water < 20) water += 1;
   if (day_tick && g.prestige_waterre > 0) water += g.prestige_waterre;
-  auto* rec = played_record(g);
-  if (rec && std::floor(rec->code / 100) == 5 && g.water_use + g.prestige_waterre >= rec->amount)
+  const auto& rec = g.objective;
+  if (std::floor(rec.code / 100) == 5 && g.water_use + g.prestige_waterre >= rec.amount)
     objectives::objective_complete(game);
 }
 
 void tropical_light_up(Ground& g) {
-  auto* rec = played_record(g);
-  if (!rec || rec->code != 600) return;
+  if (g.objective.code != 600) return;
   double dark = 0;
   for (const estates::Estate* e : g.asseti) dark += e->darkness;
   if (dark == 0) objectives::objective_complete(g.game());
 }
 
 void mountain_rent_rate(Ground& g) {
-  auto* rec = played_record(g);
-  if (!rec || rec->code != 500) return;
+  if (g.objective.code != 500) return;
   double rent_count = 0;
   for (const estates::Estate* e : g.asseti) {
     const Ground& own = e->ground();
     rent_count += e->price * e->rental * (100 + own.rent_bonus_value) / 100 * own.prestige_rent;
   }
-  if (rent_count >= rec->amount) objectives::objective_complete(g.game());
+  if (rent_count >= g.objective.amount) objectives::objective_complete(g.game());
 }
 
 void arctic_melt(Ground& g) {
@@ -79,6 +72,9 @@ void begin_type_update(Ground& ground) {
 }
 
 void apply_type_rules(Ground& ground) {
+  // Only the ground being played runs its rules: a ground left in play before a relaunch is in play by its
+  // state but not played, and its objective tests would judge the played ground's objective.
+  if (!ground.is_current()) return;
   switch (static_cast<int>(ground.index)) {
     case 1:
       desert_water(ground);

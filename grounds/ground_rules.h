@@ -8,7 +8,7 @@ class Ground;
 
 void set_up_type(Ground& ground);
 void begin_type_update(Ground& ground);
-// Runs in the ground's update while it is built, unlocked and in play.
+// Runs in the ground's update while it is built, unlocked and in play; acts only for the ground being played.
 void apply_type_rules(Ground& ground);
 
 }  // namespace grounds

@@ -206,6 +206,7 @@ constexpr std::span<const Band> kBandsByGround[] = {
     kRockyBands, kFarmBands,   kGoldBands,     kTestBands,     kIslandBands,
 };
 
+constexpr double kArctic = 4;
 constexpr double kFarmland = 6;
 
 // Target asset types of buy, sell and own by level: a whole number from lo to hi.
@@ -222,6 +223,13 @@ constexpr double kFarmTypes4[] = {0, 1, 10, 11, 20};
 constexpr double kFarmTypes5[] = {1, 10, 11, 20};
 constexpr std::span<const double> kFarmTargetTypes[] = {kFarmTypes1, kFarmTypes1, kFarmTypes3, kFarmTypes4,
                                                         kFarmTypes5};
+// A tap on an owned plot (types 10 and 11) waters or harvests it and never sells it, so a sell objective
+// leaves the plots out.
+constexpr double kFarmSellTypes1[] = {0};
+constexpr double kFarmSellTypes3[] = {0, 1, 20};
+constexpr double kFarmSellTypes5[] = {1, 20};
+constexpr std::span<const double> kFarmSellTypes[] = {kFarmSellTypes1, kFarmSellTypes1, kFarmSellTypes3,
+                                                      kFarmSellTypes3, kFarmSellTypes5};
 
 // Harvest amounts by crop; crops 4 and 5 differ by plot type.
 struct HarvestRow {
@@ -247,9 +255,10 @@ double draw_amount(const AmountRow& row, runtime::Random& rng) {
   return rng.whole(row.lo, row.hi) * row.step;
 }
 
-double draw_target_type(double ground_type, int level, runtime::Random& rng) {
+double draw_target_type(double ground_type, double kind, int level, runtime::Random& rng) {
   if (ground_type == kFarmland) {
-    std::span<const double> types = kFarmTargetTypes[row_index(level, std::size(kFarmTargetTypes))];
+    const auto& lists = kind == kSell ? kFarmSellTypes : kFarmTargetTypes;
+    std::span<const double> types = lists[row_index(level, std::size(lists))];
     // The same draw as rng.choose over the list.
     return types[static_cast<std::size_t>(rng.whole(0, static_cast<double>(types.size() - 1)))];
   }
@@ -279,6 +288,10 @@ std::string fill_text(const char* pattern, double amount, const std::string& nam
 
 }  // namespace
 
+std::string profit_text(double ground_type, double amount) {
+  return fill_text(ground_type == kArctic ? kIceProfitText : kProfitText, amount, "");
+}
+
 bool generate_objective(ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
                         runtime::Random& rng) {
   if (!std::isfinite(ground_type) || std::floor(ground_type) != ground_type || ground_type < 0 ||
@@ -302,7 +315,7 @@ bool generate_objective(ObjectiveRecord& record, double ground_type, int level, 
   std::string name;
   switch (band->target) {
     case Target::asset: {
-      target = draw_target_type(ground_type, level, rng);
+      target = draw_target_type(ground_type, band->kind, level, rng);
       const AmountRow& row = band->rows[row_index(level, band->rows.size())];
       amount = draw_amount(row, rng);
       threshold = row.threshold;

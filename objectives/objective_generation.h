@@ -1,6 +1,8 @@
 // Draws a new random objective for a ground from its type's tables, its level and its prestige bonus.
 #pragma once
 
+#include <string>
+
 #include "objectives/objective_record.h"
 #include "runtime/random.h"
 
@@ -12,5 +14,8 @@ namespace objectives {
 // ground types without tables (10..12).
 bool generate_objective(ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
                         runtime::Random& rng);
+
+// The profit objective's text for `amount` still to make, in the ground's own currency (ice on the Arctic).
+std::string profit_text(double ground_type, double amount);
 
 }  // namespace objectives

@@ -4,6 +4,7 @@
 #include "estates/estate.h"
 #include "estates/estate_catalogue.h"
 #include "grounds/ground.h"
+#include "objectives/objective_generation.h"
 #include "runtime/number_text.h"
 
 namespace objectives {
@@ -43,7 +44,7 @@ void progress_on_sell(core::Game& game, estates::Estate& e) {
   const double target = rec.target();
   if (kind == 1 && e.profit > 0) {
     rec.amount -= e.profit;
-    rec.text = "Accumulate $" + runtime::plain_number(rec.amount) + " of profit";
+    rec.text = profit_text(current->index, rec.amount);
   } else if (kind == 3 && target == e.type) {
     rec.amount -= 1;
     rec.text = "Sell " + runtime::plain_number(rec.amount) + " " + name_of(game, e);

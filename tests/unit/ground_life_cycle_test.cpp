@@ -204,6 +204,9 @@ TEST_F(GroundTest, SavedPrestigeLevelIsReplayedAtLoad) {
   EXPECT_DOUBLE_EQ(ground(0).prestige_cheap, 0.95);
   EXPECT_DOUBLE_EQ(ground(0).prestige_start, 1.2 * 1.2 * 1.2);
   EXPECT_EQ(ground(0).prestige_obj, 3);
+  // The launch's objective is drawn after the replay: the Woody plain pays 1 to 3, plus the bonus.
+  EXPECT_GE(ground(0).objective.reward, 3 + 1);
+  EXPECT_LE(ground(0).objective.reward, 3 + 3);
 }
 
 TEST_F(GroundTest, ClosingSavesWhatTheLastSecondsEarnedButNeverFilesNotYetRead) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "estates/mineshaft.h"
+#include "panel/map_panel.h"
+#include "runtime/number_text.h"
 #include "test_session.h"
 
 namespace {
@@ -87,6 +89,34 @@ TEST_F(RulesTest, TropicalNightDropsUnlitBuildingsButACampfireProtectsItsNeighbo
   EXPECT_EQ(campfire.blend, runtime::Colour::hex(0xFFFA53));
 }
 
+// Estates later in the frame's order still stand where the last frame's camera placed them; the light's
+// reach is measured between positions of one frame, so a glide leaves lit buildings lit.
+TEST_F(RulesTest, LitBuildingsStayLitWhileTheCameraGlides) {
+  auto& tropical = play(2);
+  stand(2, 5, 10, true);                // a campfire
+  auto& near = stand(2, 6, 0, true);    // 172 units away, inside its 200
+  auto& before = stand(2, 1, 0, true);  // a site updated before the campfire
+  panel::MapPanel& panel = *game().panel;
+  grounds::ground_location(tropical);
+  game().g.CAMERAX = panel.cam_x_to;
+  game().g.CAMERAY = panel.cam_y_to;
+  at_time(440);
+  run(3);
+  ASSERT_LT(controller().time, 0.5);
+  for (double sign : {-1.0, 1.0}) {
+    panel.cam_x_to = game().g.CAMERAX + sign * 600;
+    panel.cam_y_to = game().g.CAMERAY + sign * 350;
+    panel.move_camera = 1;
+    for (int f = 0; f < 21; ++f) {
+      run(1);
+      ASSERT_TRUE(near.active());
+      EXPECT_EQ(near.darkness, 0) << "frame " << f;
+      EXPECT_EQ(before.darkness, 0) << "frame " << f;
+      EXPECT_EQ(near.trend, 0) << "frame " << f;
+    }
+  }
+}
+
 TEST_F(RulesTest, MountainRentIsPaidOnThePriceEvery75Frames) {
   auto& mountain = play(3);
   auto& pavilion = stand(3, 0, 0, true);
@@ -116,6 +146,19 @@ TEST_F(RulesTest, IceMeltsByDayOnly) {
   run(1);  // TIME 440
   EXPECT_DOUBLE_EQ(arctic.cash, night_cash);
   EXPECT_DOUBLE_EQ(night_cash, 995);
+}
+
+TEST_F(RulesTest, AProfitableSaleOnTheArcticCountsItsProfitInIce) {
+  auto& arctic = play(4);
+  auto& hut = stand(4, 0, 0, true);
+  hut.cost = 0;
+  run(1);  // the finished building stands still: it can be sold
+  arctic.objective = {"Accumulate 17700 ice of profit", 100, 17700, 3, 0};
+  tap_estate(hut);
+  run(1);
+  ASSERT_GT(hut.profit, 0);
+  EXPECT_EQ(arctic.objective.text,
+            "Accumulate " + runtime::plain_number(17700 - hut.profit) + " ice of profit");
 }
 
 TEST_F(RulesTest, FarmPlotGrowsDriesAndIsHarvestedAndWatered) {
@@ -301,6 +344,42 @@ TEST_F(RulesTest, GroundObjectiveTestsSeeThisFramesEstateSums) {
     tropical.objective = {"Light up evry building in the map.", 600, 1, 5, 0};
     run(1);
     EXPECT_TRUE(tropical.objective.empty()) << "every building lit at night";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A ground left in play before a relaunch is in play by its state while another ground is played. Its
+// objective tests read the played ground's objective, so they must not run: each case would complete it.
+TEST_F(RulesTest, AGroundInPlayButNotPlayedLeavesThePlayedObjectiveAlone) {
+  struct Case {
+    int idle;
+    int played;
+    objectives::ObjectiveRecord objective;
+  };
+  const Case cases[] = {
+      {1, 6, {"Water crop 5 times", 500, 5, 3, 0}},  // pumps: water supply rate 8
+      {3, 6, {"Water crop 5 times", 500, 5, 3, 0}},  // an owned pavilion: rent rate 200
+      {2, 9, {"Travel 100 miles", 600, 100, 3, 0}},  // by day nothing is dark
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.idle);
+    auto& played = play(c.played);
+    auto& idle = ground(c.idle);
+    idle.unlock = 1;
+    idle.animation = 0;
+    if (c.idle == 1) stand(1, 0, 10, true);
+    if (c.idle == 3) stand(3, 0, 0, true).price = 2000;
+    at_time(60);  // day
+    const double permits = game().g.PERMIT;
+    played.objective = c.objective;
+    run(2);
+    ASSERT_TRUE(idle.active());
+    EXPECT_EQ(played.objective.text, c.objective.text);
+    EXPECT_EQ(played.objective.amount, c.objective.amount);
+    EXPECT_EQ(game().g.PERMIT, permits);
   }
 }
 

@@ -67,6 +67,32 @@ TEST(ObjectiveGeneration, ProfitTextNamesIceOnlyOnTheArctic) {
   }
 }
 
+// The text rewritten after a profitable sale keeps the ground's own currency.
+TEST(ObjectiveGeneration, ProfitTextKeepsTheGroundsCurrency) {
+  EXPECT_EQ(objectives::profit_text(4, 16700), "Accumulate 16700 ice of profit");
+  EXPECT_EQ(objectives::profit_text(0, 16700), "Accumulate $16700 of profit");
+  EXPECT_EQ(objectives::profit_text(9, 12.5), "Accumulate $12.50 of profit");
+}
+
+// A tap on an owned plot waters or harvests it, so the Farmland never asks to sell a plot; at every level
+// it still offers sell objectives, of the types that can be sold.
+TEST(ObjectiveGeneration, FarmlandSellsOnlyWhatATapCanSell) {
+  const std::set<double> sellable[] = {{0}, {0}, {0, 1, 20}, {0, 1, 20}, {1, 20}};
+  runtime::Random rng(31);
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    std::set<double> sold, bought;
+    for (int i = 0; i < 4000; ++i) {
+      ObjectiveRecord rec;
+      ASSERT_TRUE(generate_objective(rec, 6, level, 0, rng));
+      if (rec.kind() == 3) sold.insert(rec.target());
+      if (rec.kind() == 2) bought.insert(rec.target());
+    }
+    EXPECT_EQ(sold, sellable[level - 1]);
+    EXPECT_TRUE(bought.contains(10)) << "plots can still be bought";
+  }
+}
+
 TEST(ObjectiveGeneration, FarmlandKindFourIsAlwaysHarvest) {
   const auto& harvest = kHarvestByCrop;
   std::set<std::string> seen;

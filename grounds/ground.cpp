@@ -142,6 +142,7 @@ void Ground::restore(const std::array<double, 26>& s) {
 }
 
 void Ground::save_scene() {
+  if (!loaded_) return;  // nothing replaces the player's files before they have been read
   game_.write_save(ground_file(index), core::format_ground(saved_values()));
   std::vector<core::AssetValues> lines;
   lines.reserve(asseti.size());
@@ -205,8 +206,9 @@ void Ground::begin_update() {
 
 void Ground::update() {
   core::Globals& g = game_.g;
-  const bool current = is_current();
-  if (current) {
+  // Whether this ground is the one played is asked afresh at each step: a bankruptcy hands play away and a
+  // map tap takes it over within this update.
+  if (is_current()) {
     g.THEME_ID = this;
     step_bird_flock(*this);
     core::ease_towards(cash_show, cash, 10);
@@ -231,13 +233,15 @@ void Ground::update() {
       if (e->owner != 0) cirr_cash += e->real_price;
   }
 
-  if (current) {
+  if (is_current()) {
     test_bankruptcy();
     if (game_.resetting()) return;
   }
-  if (current && loaded_ && std::fmod(g.TIME, 60) == 30) save_scene();
-  if (built_ && g.THEME_ID && g.THEME_ID->animation == 2) map_tap();
-  if (current) {
+  if (is_current() && loaded_ && std::fmod(g.TIME, 60) == 30) save_scene();
+  // Until its load has read its files, a tap's save would put the built values over the player's.
+  if (loaded_ && g.THEME_ID && g.THEME_ID->animation == 2) map_tap();
+  // Follows the map tap, so the press that enters a ground also turns the first page of its guide.
+  if (is_current()) {
     if (game_.pointer().pressed && tutorial < dialog) tutorial += 1;
     ani_runner += 1;
   }
@@ -261,10 +265,10 @@ void Ground::test_bankruptcy() {
       // as opening the map would, so that its map taps work.
       game_.world().wake_all();
       game_.panel->stat = 2;
+    } else {
+      game_.reset_whole_game();
       return;
     }
-    game_.reset_whole_game();
-    return;
   }
   if (cirr_cash * 0.9 < bankrupt) game_.controller->cash_color = core::kCashRed;
 }

@@ -50,7 +50,7 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
   bool is_current() const { return game_.g.THEME == index; }
   bool built() const { return built_; }
   bool loaded() const { return loaded_; }
-  // Writes "{index}Ground.txt" then "{index}Asset.txt".
+  // Writes "{index}Ground.txt" then "{index}Asset.txt"; does nothing until the load has read them.
   void save_scene();
   // The 26 values of "{index}Ground.txt", and reading them back.
   std::array<double, 26> saved_values() const;

@@ -158,7 +158,15 @@ void Estate::update() {
   y = ystart + g.CAMERAY;
   depth = -y;
   if (buildblock > 0) buildblock -= 1;
+  arm_rebuild_if_forgotten();
   rules_update(*this);
+}
+
+void Estate::arm_rebuild_if_forgotten() {
+  // An empty site waits for timer 1, or for a lifespan end, which arms it. The Dry desert's water shortage
+  // demolishes without either, a relaunch loses the lifespan timer, and a protected ground's lifespan end
+  // spares an owned building and then stops: such a site would stay empty for good.
+  if (stat == 0 && timer[1] < 0 && timer[4] < 0) timer[1] = game_.rng().whole(100, 1000);
 }
 
 void Estate::take_input() {

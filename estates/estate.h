@@ -97,6 +97,7 @@ class Estate final : public runtime::Entity {
   void buy();
   void sell();
   void step_sequence();
+  void arm_rebuild_if_forgotten();
 
   core::Game& game_;
 };

@@ -53,7 +53,8 @@ void desert_update(Estate& e) {
       e.blend = kDryBuilding;
       e.real_price = std::max(0.0, std::round(e.price * e.multiplier * 0.5));
     }
-    // No rebuild timer: the site comes back only after the building's lifespan has ended.
+    // No rebuild timer: the site comes back after the building's lifespan has ended, or once it stands
+    // empty with nothing to build it.
     if (c.water <= 0) e.demolish();
   } else {
     g.water_use += e.water_power * g.prestige_pump;

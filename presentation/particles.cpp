@@ -10,7 +10,10 @@ namespace presentation {
 
 namespace {
 
+enum class Shape { disk, square };
+
 struct KindSpec {
+  Shape shape;
   double size_lo, size_hi, size_step;
   runtime::Colour colour;
   double alpha, speed_lo, speed_hi, gravity, life_lo, life_hi;
@@ -19,14 +22,19 @@ struct KindSpec {
 
 const KindSpec& spec(ParticleKind k) {
   static const KindSpec specs[] = {
-      {0.1, 0.2, -0.001, runtime::kWhite, 0.5, 0.2, 0.5, 0.02, 100, 150, true},
-      {0.4, 0.8, -0.025, runtime::Colour::hex(0x008000), 0.8, 7, 10, 0, 100, 150, false},
-      {0.4, 0.9, -0.025, runtime::Colour::hex(0x008000), 0.8, 7, 10, 0, 100, 150, false},
-      {0.2, 0.3, -0.025, runtime::Colour::hex(0xEED300), 0.8, 15, 30, 0, 100, 150, false},
-      {0.1, 0.2, -0.005, runtime::kWhite, 0.5, 10, 20, 0, 300, 500, true},
+      {Shape::square, 0.1, 0.2, -0.001, runtime::kWhite, 0.5, 0.2, 0.5, 0.02, 100, 150, true},
+      {Shape::disk, 0.4, 0.8, -0.025, runtime::Colour::hex(0x008000), 0.8, 7, 10, 0, 100, 150, false},
+      {Shape::disk, 0.4, 0.9, -0.025, runtime::Colour::hex(0x008000), 0.8, 7, 10, 0, 100, 150, false},
+      {Shape::disk, 0.2, 0.3, -0.025, runtime::Colour::hex(0xEED300), 0.8, 15, 30, 0, 100, 150, false},
+      {Shape::disk, 0.1, 0.2, -0.005, runtime::kWhite, 0.5, 10, 20, 0, 300, 500, true},
   };
   return specs[static_cast<int>(k)];
 }
+
+// A shape's base size: the radius of a disk, half the side of a square.
+constexpr double kBaseSize = 16;
+// Every particle turns this many degrees a frame, counter-clockwise, whatever its motion.
+constexpr double kTurn = 0.01;
 
 }  // namespace
 
@@ -39,9 +47,10 @@ void Particles::emit_one(ParticleKind kind, double x, double y) {
   const KindSpec& s = spec(kind);
   double dir = rng_.real(360) * std::numbers::pi / 180;
   double speed = s.speed_lo + rng_.real(s.speed_hi - s.speed_lo);
-  particles_.push_back({x, y, speed * std::cos(dir), -speed * std::sin(dir),
-                        s.size_lo + rng_.real(s.size_hi - s.size_lo), s.size_step, s.alpha,
-                        s.life_lo + rng_.real(s.life_hi - s.life_lo), kind});
+  double size = s.size_lo + rng_.real(s.size_hi - s.size_lo);
+  double life = s.life_lo + rng_.real(s.life_hi - s.life_lo);
+  particles_.push_back({x, y, speed * std::cos(dir), -speed * std::sin(dir), size, s.size_step, s.alpha, life,
+                        rng_.real(360), kind});
 }
 
 void Particles::burst(int, ParticleKind kind, double x1, double y1, double x2, double y2, int count) {
@@ -67,6 +76,7 @@ void Particles::step() {
     p.y += p.vy;
     p.vy -= spec(p.kind).gravity;
     p.size += p.size_step;
+    p.orientation += kTurn;
     p.life -= 1;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.life <= 0 || p.size <= 0; });
@@ -76,7 +86,15 @@ void Particles::draw(runtime::Canvas& canvas) const {
   for (const Particle& p : particles_) {
     const KindSpec& s = spec(p.kind);
     canvas.set_additive(s.additive);
-    canvas.circle(p.x, p.y, 16 * p.size, s.colour, p.alpha);
+    const double half = kBaseSize * p.size;
+    if (s.shape == Shape::disk) {
+      canvas.circle(p.x, p.y, half, s.colour, p.alpha);
+      continue;
+    }
+    // A square is a line as wide as it is long, run through the centre along the orientation.
+    const double a = p.orientation * std::numbers::pi / 180;
+    const double dx = half * std::cos(a), dy = -half * std::sin(a);
+    canvas.line(p.x - dx, p.y - dy, p.x + dx, p.y + dy, 2 * half, s.colour, p.alpha);
   }
   canvas.set_additive(false);
 }

@@ -1,4 +1,5 @@
-// The one particle system of the game: emitters, bursts in a region and streams, drawn in one batch.
+// The one particle system of the game: emitters, bursts in a region and streams, drawn in one batch as
+// disks and turning squares.
 #pragma once
 
 #include <vector>
@@ -27,6 +28,7 @@ class Particles {
  private:
   struct Particle {
     double x, y, vx, vy, size, size_step, alpha, life;
+    double orientation;  // degrees, counter-clockwise
     ParticleKind kind;
   };
   struct Stream {

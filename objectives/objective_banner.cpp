@@ -13,8 +13,7 @@ void ObjectiveBanner::update() {
 
 void ObjectiveBanner::draw_screen(runtime::Canvas& canvas) {
   const double ww = game_.g.WW;
-  canvas.circle(ww - 50, 50, 24, runtime::kWhite, 0.6);
-  canvas.circle(ww - 80, 50, 24, runtime::kWhite, 0.6);
+  for (double inset : kDiscInsets) canvas.circle(ww - inset, kDiscY, kDiscRadius, runtime::kWhite, 0.6);
 }
 
 }  // namespace objectives

@@ -6,6 +6,13 @@
 
 namespace objectives {
 
+// The two discs that mark the corner to press: centres this far in from the window's right edge, at
+// y = kDiscY, radius kDiscRadius. The banner's texts end left of kDiscsReach.
+constexpr double kDiscInsets[2] = {50, 80};
+constexpr double kDiscY = 50;
+constexpr double kDiscRadius = 24;
+constexpr double kDiscsReach = 80 + kDiscRadius;
+
 class ObjectiveBanner final : public runtime::Entity {
  public:
   explicit ObjectiveBanner(core::Game& game) : game_(game) {}

@@ -13,6 +13,7 @@
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
+#include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
 #include "presentation/daylight.h"
 #include "presentation/palette.h"
@@ -36,9 +37,10 @@ namespace pal = palette;
 constexpr Colour kGreen = pal::kOwned;
 constexpr Colour kGrey = pal::kLabelGrey;
 
-constexpr double kLeft = 30;         // the resource bar's left edge
-constexpr double kTop = 20;          // top of the resource bar and of the objective line
-constexpr double kRightInset = 30;   // the objective banner's right edge, from the window's
+constexpr double kLeft = 30;  // the resource bar's left edge
+constexpr double kTop = 20;   // top of the resource bar and of the objective line
+// The objective banner's texts end this far left of its discs, so the discs never lie over them.
+constexpr double kDiscGap = 16;
 constexpr double kItemGap = 40;      // between items of the resource bar
 constexpr double kIconGap = 10;      // between an icon and its figure
 constexpr double kIconSize = 64;     // theme_icon and water_clock frames
@@ -237,7 +239,7 @@ void draw_objective(core::Game& game, runtime::Canvas& canvas) {
   const grounds::Ground* ground = game.current();
   if (!ground) return;
   const core::GameController& c = *game.controller;
-  const double right = game.g.WW - kRightInset;
+  const double right = game.g.WW - objectives::kDiscsReach - kDiscGap;
   const double line = canvas.text_height("0", Font::m, -1);
   if (ground->objective_cool == 0) {
     canvas.text(ground->objective.text, right, kTop, style(Font::m, runtime::kWhite, HAlign::right));

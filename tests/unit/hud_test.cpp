@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
 #include "presentation/daylight.h"
 #include "presentation/hud_view.h"
+#include "presentation/sprite_font.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
 #include "test_session.h"
@@ -117,7 +119,7 @@ TEST_F(HudTest, ObjectiveRewardGlyphRows) {
   const auto* line = canvas.find_text("Buy 3 Tent");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->style.halign, runtime::HAlign::right);
-  EXPECT_DOUBLE_EQ(line->v[0], game().g.WW - 30);
+  EXPECT_DOUBLE_EQ(line->v[0], game().g.WW - 120) << "16 pixels left of the banner's discs";
   EXPECT_GT(rows.begin()->first, line->v[1]) << "the glyphs stand under the text";
 }
 
@@ -142,6 +144,60 @@ TEST_F(HudTest, CooldownReplacesTheObjectiveAndTheFlashFades) {
   EXPECT_DOUBLE_EQ(draw().find_text("100004")->alpha, 0.5);
   controller().object_complete = 0;
   EXPECT_EQ(draw().find_text("100004"), nullptr);
+}
+
+// What the banner's discs cover, and whether the HUD drew anything in the top-right corner under them.
+TEST_F(HudTest, BannerTextsAndGlyphsKeepClearOfTheDiscs) {
+  start();
+  RecordingCanvas discs;
+  game().banner->draw_screen(discs);
+  ASSERT_EQ(discs.all(Op::circle).size(), 2u);
+  struct Area {
+    double left, top, right, bottom;
+  };
+  std::vector<Area> covered;
+  for (const auto* c : discs.all(Op::circle))
+    covered.push_back({c->v[0] - c->v[2], c->v[1] - c->v[2], c->v[0] + c->v[2], c->v[1] + c->v[2]});
+  auto overlaps = [&](Area a) {
+    for (const Area& d : covered)
+      if (a.left < d.right && d.left < a.right && a.top < d.bottom && d.top < a.bottom) return true;
+    return false;
+  };
+  const runtime::SpriteInfo* glyph = game().world().sprites().find(kGlyphs);
+  ASSERT_NE(glyph, nullptr);
+  const double glyph_w = glyph->width * presentation::kGlyphM.scale;
+  const double glyph_h = glyph->height * presentation::kGlyphM.scale;
+  const double glyph_ox = glyph->origin_x * presentation::kGlyphM.scale;
+  const double glyph_oy = glyph->origin_y * presentation::kGlyphM.scale;
+
+  struct Case {
+    const char* text;
+    double reward, cool, flash;
+  };
+  for (Case c : {Case{"Own 5 Underground bunker at the same time.", 9, 0, 80}, Case{"Buy 3 Tent", 1, 0, 0},
+                 Case{"", 0, 1950, 80}, Case{"", 0, 29, 0}}) {
+    ground(0).objective.text = c.text;
+    ground(0).objective.reward = c.reward;
+    ground(0).objective_cool = c.cool;
+    controller().object_complete = c.flash;
+    draw();
+    int banner_parts = 0;
+    for (const auto& d : canvas.calls) {
+      if (d.op == Op::text && d.style.halign == runtime::HAlign::right && d.v[0] > game().g.WW / 2) {
+        ++banner_parts;
+        const double w = canvas.text_width(d.text, d.style.font);
+        EXPECT_FALSE(
+            overlaps({d.v[0] - w, d.v[1], d.v[0], d.v[1] + RecordingCanvas::line_height(d.style.font)}))
+            << '"' << d.text << "\" under a disc";
+      }
+      if (d.op == Op::sprite && d.id == kGlyphs) {
+        ++banner_parts;
+        const double left = d.v[0] - glyph_ox, top = d.v[1] - glyph_oy;
+        EXPECT_FALSE(overlaps({left, top, left + glyph_w, top + glyph_h})) << "a permit glyph under a disc";
+      }
+    }
+    EXPECT_GE(banner_parts, 1) << c.text << " / " << c.cool;
+  }
 }
 
 TEST_F(HudTest, OpenPanelHidesTheBannerButKeepsBarAndBonuses) {

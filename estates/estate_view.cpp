@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_controller.h"
 #include "estates/estate.h"
+#include "presentation/daylight.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/number_text.h"
@@ -115,9 +117,11 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
 
   Colour line_colour = runtime::kBlack;
   const std::string line = second_line(e, line_colour);
+  // The second line stands on the ground itself, not on the label's box, so it lightens at night.
   if (!line.empty())
     canvas.text(line, sx, sy + 85,
-                {runtime::Font::ms, runtime::HAlign::centre, runtime::VAlign::top, line_colour, 1, -1});
+                {runtime::Font::ms, runtime::HAlign::centre, runtime::VAlign::top,
+                 presentation::readable_on_sky(line_colour, e.game().controller->time), 1, -1});
 }
 
 }  // namespace estates

@@ -1,5 +1,5 @@
 // The HUD's parts in drawing order: map counter or resource bar, ground name, objective banner, bonus
-// column; the tutorial page goes over all of them.
+// column; the tutorial page goes over all of them. Texts on the sky take colours that read on it by night.
 #include "presentation/hud_view.h"
 
 #include <algorithm>
@@ -105,11 +105,12 @@ struct BarContext {
   runtime::Canvas& canvas;
   double line_height;  // of font_l
   double icon_top() const { return kTop + (line_height - kIconSize) / 2; }
+  Colour ink(Colour colour) const { return readable_on_sky(colour, c.time); }
 };
 
 // Draws a text in font_l at x and returns the x after it and the gap.
 double bar_text(BarContext& b, double x, const std::string& s, Colour colour) {
-  b.canvas.text(s, x, kTop, style(Font::l, colour));
+  b.canvas.text(s, x, kTop, style(Font::l, b.ink(colour)));
   return x + b.canvas.text_width(s, Font::l) + kItemGap;
 }
 
@@ -146,7 +147,7 @@ double rent(BarContext& b, double x) {
   // The bar sits under the cash figure and runs out over each rent period.
   const double length = kRentBarLength - kRentBarLength * std::fmod(b.game.g.TIME, kRentPeriod) / kRentPeriod;
   const double top = kTop + b.line_height + 4;
-  b.canvas.rect(kLeft, top, kLeft + length, top + 6, kGrey, 1);
+  b.canvas.rect(kLeft, top, kLeft + length, top + 6, b.ink(kGrey), 1);
   return bar_text(b, x, "$" + runtime::plain_number(mountain_rent(b.game)) + "/round", kGrey);
 }
 
@@ -172,8 +173,9 @@ double ship(BarContext& b, double x, const ShipFigures& f) {
                                        {rounded(f.ship_gold), "Gold on board", pal::kShipGold}}};
   for (const Figure& fig : figures) {
     const double right = x + kShipColumn;
-    b.canvas.text(fig.value, right, kTop, style(Font::l, fig.colour, HAlign::right));
-    b.canvas.text(fig.caption, right, kTop + b.line_height, style(Font::m, fig.colour, HAlign::right));
+    const Colour ink = b.ink(fig.colour);
+    b.canvas.text(fig.value, right, kTop, style(Font::l, ink, HAlign::right));
+    b.canvas.text(fig.caption, right, kTop + b.line_height, style(Font::m, ink, HAlign::right));
     x = right + kItemGap;
   }
   return x;
@@ -232,7 +234,8 @@ void draw_map_counter(core::Game& game, runtime::Canvas& canvas) {
   const double glyph_top = kTop + (line - sprite_line_height(kGlyphM, sprites)) / 2;
   draw_sprite_text(canvas, kGlyphM, sprites, "1", kLeft, glyph_top, HAlign::left);
   const double x = kLeft + sprite_text_width(kGlyphM, sprites, "1") + kIconGap;
-  canvas.text(rounded(game.controller->PERMIT_SHOW), x, kTop, style(Font::l, kGreen));
+  canvas.text(rounded(game.controller->PERMIT_SHOW), x, kTop,
+              style(Font::l, readable_on_sky(kGreen, game.controller->time)));
 }
 
 void draw_objective(core::Game& game, runtime::Canvas& canvas) {
@@ -241,18 +244,20 @@ void draw_objective(core::Game& game, runtime::Canvas& canvas) {
   const core::GameController& c = *game.controller;
   const double right = game.g.WW - objectives::kDiscsReach - kDiscGap;
   const double line = canvas.text_height("0", Font::m, -1);
+  auto ink = [&c](Colour colour) { return readable_on_sky(colour, c.time); };
   if (ground->objective_cool == 0) {
     canvas.text(ground->objective.text, right, kTop, style(Font::m, runtime::kWhite, HAlign::right));
     draw_sprite_text(canvas, kGlyphM, game.world().sprites(), permit_glyph_text(ground->objective.reward),
                      right, kTop + line + 8, HAlign::right);
   } else {
-    canvas.text(cooldown_text(ground->objective_cool), right, kTop, style(Font::m, kGrey, HAlign::right));
+    canvas.text(cooldown_text(ground->objective_cool), right, kTop,
+                style(Font::m, ink(kGrey), HAlign::right));
   }
   // The new permit total holds for 50 frames, then fades out over the last 50.
   if (c.object_complete > 0) {
     const double a = std::min(c.object_complete, 50.0) / 50;
     canvas.text(rounded(game.g.PERMIT), right, kTop + line + 4,
-                style(Font::ml, kGreen, HAlign::right, VAlign::top, a));
+                style(Font::ml, ink(kGreen), HAlign::right, VAlign::top, a));
   }
 }
 
@@ -287,8 +292,9 @@ void draw_bonus_column(const core::Game& game, runtime::Canvas& canvas) {
     if (bonuses.*k.durat == 0) continue;
     canvas.sprite(id(Sprite::bonus), static_cast<double>(i), -16, y);
     if (p.held && p.x < kBonusTouchRight && in_range(p.y, y - kBonusReach, y + kBonusReach))
-      canvas.text(runtime::plain_number(bonuses.*k.value) + k.tooltip, kTooltipX, p.y,
-                  style(Font::m, kGreen, HAlign::left, VAlign::middle));
+      canvas.text(
+          runtime::plain_number(bonuses.*k.value) + k.tooltip, kTooltipX, p.y,
+          style(Font::m, readable_on_sky(kGreen, game.controller->time), HAlign::left, VAlign::middle));
     y += kBonusSpacing;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
+#include "presentation/contrast.h"
 #include "presentation/daylight.h"
 #include "presentation/hud_view.h"
 #include "presentation/sprite_font.h"
@@ -380,6 +381,47 @@ TEST_F(HudTest, TropicalIconTellsNightFromDay) {
   icons = draw().sprites(kIcon);
   EXPECT_EQ(icons[0]->frame, 1);
   EXPECT_EQ(canvas.find_text("1")->colour, Colour::hex(0x2A2A2A));
+}
+
+// Every text of every ground's bar and banner stands apart from the night scene behind it, from nightfall
+// to the deepest night; by day each keeps the game's own colour.
+TEST_F(HudTest, EveryTextReadsByNightAndKeepsItsColourByDay) {
+  start();
+  ground(0).objective.text = "Buy 3 Tent";
+  controller().object_complete = 80;
+  for (int type = 0; type < 10; ++type) {
+    play(type);
+    ground(type).objective_cool = type % 2 == 0 ? 0 : 1950;  // the cooldown clock on every other ground
+    for (double frame : {326.0, 450.0, 574.0}) {
+      controller().time = presentation::daylight_factor(frame);
+      ASSERT_TRUE(presentation::is_night(controller().time));
+      const Colour scene = presentation::night_scene(controller().time);
+      bool additive = false;
+      int texts = 0;
+      for (const auto& d : draw().calls) {
+        if (d.op == Op::additive) additive = d.flag;
+        if (d.op != Op::text) continue;
+        ++texts;
+        // An additive text lightens what lies under it.
+        auto add = [&](std::uint8_t a, std::uint8_t b) {
+          return static_cast<std::uint8_t>(std::min(255, a + b));
+        };
+        const Colour seen =
+            additive ? Colour{add(d.colour.r, scene.r), add(d.colour.g, scene.g), add(d.colour.b, scene.b)}
+                     : d.colour;
+        EXPECT_GE(presentation::contrast_ratio(seen, scene), presentation::kReadableContrast)
+            << "ground " << type << ", frame " << frame << ": \"" << d.text << '"';
+      }
+      EXPECT_GE(texts, 3) << type;
+    }
+  }
+  controller().time = 1;
+  play(6);
+  EXPECT_EQ(draw().text_starting("Food")->colour, Colour::hex(0x2A2A2A));
+  play(8);
+  EXPECT_EQ(draw().text_starting("Nuclear")->colour, Colour::hex(0x2A2A2A));
+  play(5);
+  EXPECT_EQ(draw().text_starting("Copper")->colour, Colour::hex(0x9D3F00));
 }
 
 TEST_F(HudTest, MountainRentSumsOwnedEstatesAndItsBarRunsOut) {

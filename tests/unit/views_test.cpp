@@ -5,6 +5,8 @@
 #include "grounds/ground_view.h"
 #include "grounds/level_guide.h"
 #include "presentation/change_text.h"
+#include "presentation/contrast.h"
+#include "presentation/daylight.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
 #include "recording_canvas.h"
@@ -292,6 +294,16 @@ TEST_F(EstateViewTest, SecondLineByGroundType) {
     EXPECT_EQ(texts[1]->colour, Colour::hex(c.colour));
     EXPECT_EQ(texts[1]->style.font, runtime::Font::ms);
     EXPECT_DOUBLE_EQ(texts[1]->v[1], e.y * game().g.HH / 1080 + 85);
+    // The line stands on the scene, not on the box, so at night it lightens until it reads.
+    const double day = controller().time;
+    controller().time = 0.2;
+    canvas.clear();
+    estates::draw_estate_label(e, canvas);
+    EXPECT_GE(
+        presentation::contrast_ratio(canvas.all(Op::text).at(1)->colour, presentation::night_scene(0.2)),
+        presentation::kReadableContrast)
+        << c.line;
+    controller().time = day;
   }
 }
 

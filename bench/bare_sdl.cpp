@@ -4,9 +4,12 @@
 // textures at the same places, the same filled rectangles, and every particle circle rebuilt each frame from
 // its centre and radius into one geometry call.
 // Usage: tarrowmark_bare_sdl --driver software|opengl --recording FILE [--frames N] [--warmup N]
+//                            [--paced SECONDS]
 // FILE is what tarrowmark_render_bench --record wrote (its format is described there). Prints one line:
 //   bare DRIVER median_ms=... p90_ms=... copies=... fills=... circles=... polygons=...
 // A frame is timed from the clear to the present and a one-pixel read back, as the game's is.
+// With --paced it instead draws the frame 30 times a second for SECONDS, as the game plays, so that its
+// share of the CPU can be measured from outside; it then prints "bare DRIVER paced frames=N".
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -250,6 +254,7 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
   std::string driver, file;
   int frames = 200, warmup = 20;
+  double paced = 0;
   bool ok = argc % 2 == 1;
   for (int i = 1; ok && i + 1 < argc; i += 2) {
     const std::string_view key = argv[i];
@@ -261,12 +266,17 @@ int main(int argc, char** argv) {
       frames = std::max(1, std::atoi(argv[i + 1]));
     } else if (key == "--warmup") {
       warmup = std::max(0, std::atoi(argv[i + 1]));
+    } else if (key == "--paced") {
+      paced = std::atof(argv[i + 1]);
+      ok = paced > 0;
     } else {
       ok = false;
     }
   }
   if (!ok || driver.empty() || file.empty()) {
-    std::fprintf(stderr, "usage: %s --driver software|opengl --recording FILE [--frames N] [--warmup N]\n",
+    std::fprintf(stderr,
+                 "usage: %s --driver software|opengl --recording FILE [--frames N] [--warmup N] "
+                 "[--paced SECONDS]\n",
                  argv[0]);
     return 2;
   }
@@ -306,12 +316,28 @@ int main(int argc, char** argv) {
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   };
-  for (int i = 0; i < warmup; ++i) frame();
-  std::vector<double> ms;
-  for (int i = 0; i < frames; ++i) ms.push_back(frame());
-  std::printf("bare %s median_ms=%.2f p90_ms=%.2f copies=%ld fills=%ld circles=%ld polygons=%ld\n", info.name,
-              percentile(ms, 0.5), percentile(ms, 0.9), recording.copies, recording.fills, recording.circles,
-              recording.polygons);
+  if (paced > 0) {
+    // A steady 30 frames a second with sleeps between them, as the game's own pacer keeps.
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 30));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(paced));
+    auto next = Clock::now();
+    long drawn = 0;
+    while (Clock::now() < end) {
+      frame();
+      ++drawn;
+      next += period;
+      std::this_thread::sleep_until(next);
+    }
+    std::printf("bare %s paced frames=%ld\n", info.name, drawn);
+  } else {
+    for (int i = 0; i < warmup; ++i) frame();
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) ms.push_back(frame());
+    std::printf("bare %s median_ms=%.2f p90_ms=%.2f copies=%ld fills=%ld circles=%ld polygons=%ld\n",
+                info.name, percentile(ms, 0.5), percentile(ms, 0.9), recording.copies, recording.fills,
+                recording.circles, recording.polygons);
+  }
 
   for (SDL_Texture* t : recording.textures) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(renderer);

@@ -3,7 +3,8 @@
 // The frame: the first ground with all its estates standing and their price labels, the HUD and 5,000 live
 // particles at 1920 by 1080, on the SDL renderer named on the command line.
 // Usage: tarrowmark_render_bench --driver software|opengl [--frames N] [--warmup N] [--record FILE]
-//                                [--drawing game|plain]
+//                                [--drawing game|plain] [--particles N]
+// --particles sets how many particles live (5,000 by default; 0 gives the ground as it plays).
 // With --drawing plain the canvas draws every frame as it draws the recorded one, plainly. Needs a display
 // (the script runs it under Xvfb). Prints one line, which starts with plain instead of game then:
 //   game DRIVER median_ms=... p90_ms=... step_ms=... sprites=... texts=... rects=... shapes=... particles=...
@@ -374,16 +375,17 @@ class BenchPlatform final : public runtime::Platform {
   double last_frame_ms_ = 0;
 };
 
-constexpr std::size_t kLiveParticles = 5000;
-
-// Purchase bursts over the estates, before each step, so that about kLiveParticles are alive when the frame
-// draws them: the step retires some first, as many as the step before did.
+// Purchase bursts over the estates, before each step, so that about `live` particles are alive when the
+// frame draws them: the step retires some first, as many as the step before did.
 class ParticleFeed {
  public:
+  explicit ParticleFeed(std::size_t live) : live_(live) {}
+
   void before_step(core::Game& game) {
+    if (live_ == 0) return;
     presentation::Particles& particles = game.hud->particles();
     const grounds::Ground& ground = *game.map[0];
-    fed_ = kLiveParticles + retired_;
+    fed_ = live_ + retired_;
     std::size_t left = fed_ > particles.live() ? fed_ - particles.live() : 0;
     for (std::size_t i = 0; left > 0; ++i) {
       const estates::Estate& e = *ground.asseti[i % ground.asseti.size()];
@@ -398,6 +400,7 @@ class ParticleFeed {
   }
 
  private:
+  std::size_t live_;
   std::size_t fed_ = 0, retired_ = 0;
 };
 
@@ -456,6 +459,7 @@ struct Options {
   int frames = 200, warmup = 20;
   fs::path record;
   bool plain = false;  // times the canvas's plain drawing, the recorded frame's, instead of its own
+  std::size_t particles = 5000;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -468,6 +472,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.frames = std::max(1, std::atoi(value));
     } else if (key == "--warmup") {
       o.warmup = std::max(0, std::atoi(value));
+    } else if (key == "--particles") {
+      o.particles = static_cast<std::size_t>(std::max(0, std::atoi(value)));
     } else if (key == "--record") {
       o.record = value;
     } else if (key == "--drawing" &&
@@ -497,7 +503,7 @@ int measure(runtime::window::WindowPlatform& window, const Options& options, con
   platform.set_drawing(true);
   auto& canvas = dynamic_cast<runtime::window::SdlCanvas&>(window.canvas());
   canvas.set_plain(options.plain);
-  ParticleFeed feed;
+  ParticleFeed feed(options.particles);
   auto frame = [&] {
     feed.before_step(session.game());
     const auto start = Clock::now();
@@ -547,7 +553,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: %s --driver software|opengl [--frames N] [--warmup N] [--record FILE] "
-                 "[--drawing game|plain]\n",
+                 "[--drawing game|plain] [--particles N]\n",
                  argv[0]);
     return 2;
   }

@@ -21,7 +21,7 @@ bool read_whole(std::string_view s, T& out) {
 std::string usage() {
   return "usage: tarrowmark [--headless --frames N] [--seed N] [--save-dir DIR] [--input FILE] "
          "[--dump-state] "
-         "[--screenshot FILE.png] [--title]";
+         "[--screenshot FILE.png] [--title] [--startup-time]";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -45,6 +45,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.dump_state = true;
     } else if (a == "--title") {
       o.title = true;
+    } else if (a == "--startup-time") {
+      o.startup_time = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

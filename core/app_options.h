@@ -20,7 +20,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> input;
   std::optional<std::filesystem::path> screenshot;
   bool dump_state = false;
-  bool title = false;  // a headless or screenshot run that starts on the title screen
+  bool title = false;         // a headless or screenshot run that starts on the title screen
+  bool startup_time = false;  // prints how long the window took to show its first frame
   bool help = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/app_options.h"
 #include "core/game_session.h"
+#include "core/process_age.h"
 #include "core/state_dump.h"
 #include "presentation/game_assets.h"
 #include "runtime/window/window_backend.h"
@@ -80,8 +81,12 @@ int main(int argc, char** argv) {
   session.set_script(script);
 
   if (windowed) {
-    for (long f = 0; !o.frames || f < *o.frames; ++f)
+    for (long f = 0; !o.frames || f < *o.frames; ++f) {
       if (!session.step()) break;
+      // The first step ends with the first frame on screen.
+      if (f == 0 && o.startup_time)
+        std::fprintf(stderr, "tarrowmark: first frame after %.3f s\n", core::seconds_since_process_start());
+    }
     session.save_everything();
   } else {
     session.run(*o.frames);

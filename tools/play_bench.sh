@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# What the game costs the player's machine in play: it starts the game in a real window under Xvfb at
+# 1920x1080 on SDL's software and OpenGL renderers, enters the first ground from the title screen, pages
+# through the first-run tutorial and plays on, then reports the game's share of one core over 10 s, its
+# peak and steady memory and its start-up time to the first frame. Beside them stands the share of a bare
+# SDL2 program drawing the same ground (recorded from the game by tarrowmark_render_bench) 30 times a
+# second, and the X server's share while the game plays.
+# Usage: tools/play_bench.sh [--check] [BUILD_DIR]
+# BUILD_DIR defaults to build/ (configured as tools/test.sh does). With --check it exits 1 when a target is
+# missed: on the software renderer at most 30 % of a core, on OpenGL at most 150 %; peak memory at most
+# 150 MB and steady at most 100 MB on both; the first frame within 0.3 s. Exits 77 (skipped) when Xvfb or
+# xdotool is missing or Xvfb does not start. PLAY_BENCH_ROUNDS (default 1) runs each renderer that many
+# times; the table then gives the median and the spread (lowest to highest) of each figure.
+set -euo pipefail
+
+check=0
+if [[ ${1:-} == --check ]]; then
+  check=1
+  shift
+fi
+if [[ $# -gt 1 ]]; then
+  echo "usage: $0 [--check] [BUILD_DIR]" >&2
+  exit 2
+fi
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$repo/build}
+rounds=${PLAY_BENCH_ROUNDS:-1}
+if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
+  echo "PLAY_BENCH_ROUNDS must be a positive whole number, got '$rounds'" >&2
+  exit 2
+fi
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+measure_seconds=10
+
+start=$SECONDS
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target tarrowmark tarrowmark_render_bench tarrowmark_bare_sdl >/dev/null
+game=$build/tarrowmark
+recorder=$build/bench/tarrowmark_render_bench
+bare_program=$build/bench/tarrowmark_bare_sdl
+
+work=$(mktemp -d)
+xvfb_pid=""
+child=""
+cleanup() {
+  [[ -n $child ]] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do sed "s|^|  $(basename "$log"): |" "$log" >&2; done
+  exit 1
+}
+
+ticks_per_second=$(getconf CLK_TCK)
+# CPU time of a process and all its threads so far, in clock ticks (user and system).
+cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+# A field of /proc/PID/status in MB.
+memory_mb() { awk -v f="$2:" '$1 == f { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# The share of one core a process takes over the measuring time, in per cent, as "game X" for both.
+share() {
+  local pid=$1 server_before before server_after after
+  server_before=$(cpu_ticks "$xvfb_pid")
+  before=$(cpu_ticks "$pid")
+  sleep "$measure_seconds"
+  after=$(cpu_ticks "$pid")
+  server_after=$(cpu_ticks "$xvfb_pid")
+  awk -v b="$before" -v a="$after" -v sb="$server_before" -v sa="$server_after" -v t="$ticks_per_second" \
+    -v s="$measure_seconds" 'BEGIN { printf "%.1f %.1f", (a - b) / t / s * 100, (sa - sb) / t / s * 100 }'
+}
+
+# Where a point of the 1920 by 1080 picture is on the screen, in the window of the given geometry.
+to_screen() {
+  awk -v x="$1" -v y="$2" -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" 'BEGIN {
+    s = W / 1920; if (H / 1080 < s) s = H / 1080
+    printf "%d %d\n", X + (W - 1920 * s) / 2 + x * s, Y + (H - 1080 * s) / 2 + y * s }'
+}
+click() {
+  local sx sy
+  read -r sx sy < <(to_screen "$1" "$2")
+  xdotool mousemove "$sx" "$sy"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+# One run of the game on a renderer (empty: the game's own choice); writes
+# "CPU SERVER_CPU PEAK_MB STEADY_MB START_S" to $work/play.out.
+play() {
+  local driver=$1 saves=$work/save-$RANDOM
+  local -a env=()
+  [[ -n $driver ]] && env=(SDL_RENDER_DRIVER="$driver")
+  env "${env[@]}" "$game" --seed 11 --save-dir "$saves" --startup-time >"$work/game.log" 2>&1 &
+  child=$!
+  local startup=""
+  for _ in $(seq 300); do
+    startup=$(sed -n 's/.*first frame after \([0-9.]*\) s.*/\1/p' "$work/game.log")
+    [[ -n $startup ]] && break
+    kill -0 "$child" 2>/dev/null || fail "the game ended before its first frame"
+    sleep 0.05
+  done
+  [[ -n $startup ]] || fail "no first frame within 15 s"
+  local window
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  [[ -n $window ]] || fail "no window named Tarrowmark"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  sleep 0.5
+  click 960 540  # the title screen
+  sleep 1
+  for _ in 1 2 3 4 5; do click 1700 600; done  # the first-run pages, away from the building sites
+  sleep 3  # buildings start to rise
+  kill -0 "$child" 2>/dev/null || fail "the game ended early"
+  local shares steady peak
+  shares=$(share "$child")
+  steady=$(memory_mb "$child" VmRSS)
+  peak=$(memory_mb "$child" VmHWM)
+  kill "$child"
+  wait "$child" || true
+  child=""
+  echo "$shares $peak $steady $startup" >"$work/play.out"
+}
+
+# The bare program's share drawing the recorded ground at 30 frames a second, written to $work/bare.out.
+bare_share() {
+  local driver=$1 recording=$work/$1.rec
+  if [[ ! -f $recording ]]; then
+    "$recorder" --driver "$driver" --frames 1 --warmup 0 --particles 0 --record "$recording" \
+      >"$work/recorder.log" 2>&1 || fail "the recording on $driver failed"
+  fi
+  "$bare_program" --driver "$driver" --recording "$recording" --paced $((measure_seconds + 3)) >"$work/bare.log" 2>&1 &
+  child=$!
+  sleep 3  # past the loading of the recording
+  local shares
+  shares=$(share "$child")
+  wait "$child" || fail "the bare program failed on $driver"
+  child=""
+  echo "${shares%% *}" >"$work/bare.out"
+}
+
+# The median and the spread of some numbers: "MEDIAN" or "MEDIAN (LOW-HIGH)".
+summary() {
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    if (NR == 1) printf "%s", m; else printf "%s (%s-%s)", m, v[1], v[NR] }'
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+  print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+at_most() { awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v <= limit) }'; }
+
+declare -A cpu_limit=([software]=30 [opengl]=150)
+missed=0
+lines=()
+for driver in software opengl; do
+  cpu=() server=() peak=() steady=() startup=() bare_cpu=()
+  for ((round = 1; round <= rounds; round++)); do
+    play "$driver"
+    read -r c s p m t <"$work/play.out"
+    cpu+=("$c") server+=("$s") peak+=("$p") steady+=("$m") startup+=("$t")
+    bare_share "$driver"
+    bare_cpu+=("$(cat "$work/bare.out")")
+  done
+  verdict=()
+  at_most "$(median "${cpu[@]}")" "${cpu_limit[$driver]}" || verdict+=("CPU over ${cpu_limit[$driver]} %")
+  at_most "$(median "${peak[@]}")" 150 || verdict+=("peak over 150 MB")
+  at_most "$(median "${steady[@]}")" 100 || verdict+=("steady over 100 MB")
+  at_most "$(median "${startup[@]}")" 0.3 || verdict+=("start-up over 0.3 s")
+  [[ ${#verdict[@]} -gt 0 ]] && missed=1
+  text=$(IFS=,; echo "${verdict[*]:-all targets met}")
+  lines+=("$(printf '%-9s| %-18s| %-16s| %-16s| %-14s| %-13s| %-16s| %s' "$driver" \
+    "$(summary "${cpu[@]}")" "$(summary "${bare_cpu[@]}")" "$(summary "${server[@]}")" \
+    "$(summary "${peak[@]}")" "$(summary "${steady[@]}")" "$(summary "${startup[@]}")" "$text")")
+done
+
+echo "The first ground in play at 1920x1080 under Xvfb, 30 frames a second ($rounds run(s) a renderer):"
+echo "CPU in % of one core over ${measure_seconds} s; bare: a plain SDL2 program drawing the same ground;"
+echo "X server: Xvfb's share while the game plays; memory in MB; start-up to the first frame in s"
+printf '%-9s| %-18s| %-16s| %-16s| %-14s| %-13s| %-16s| %s\n' renderer "game CPU" "bare CPU" \
+  "X server CPU" "peak MB" "steady MB" "start-up s" verdict
+printf '%s\n' "${lines[@]}"
+echo "($((SECONDS - start)) s)"
+if [[ $check -eq 1 && $missed -eq 1 ]]; then
+  echo "FAIL: a target was missed"
+  exit 1
+fi
+exit 0

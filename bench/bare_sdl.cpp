@@ -304,16 +304,19 @@ int main(int argc, char** argv) {
   }
 
   Painter painter(renderer);
-  auto frame = [&] {
+  // Timed frames wait for the renderer by reading a pixel back; paced ones, like the game's, do not.
+  auto frame = [&](bool read_back) {
     const auto start = Clock::now();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
     for (const Command& c : recording.commands) std::visit(painter, c);
     SDL_RenderPresent(renderer);
-    Uint32 pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    if (read_back) {
+      Uint32 pixel = 0;
+      SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   };
   if (paced > 0) {
@@ -324,16 +327,16 @@ int main(int argc, char** argv) {
     auto next = Clock::now();
     long drawn = 0;
     while (Clock::now() < end) {
-      frame();
+      frame(false);
       ++drawn;
       next += period;
       std::this_thread::sleep_until(next);
     }
     std::printf("bare %s paced frames=%ld\n", info.name, drawn);
   } else {
-    for (int i = 0; i < warmup; ++i) frame();
+    for (int i = 0; i < warmup; ++i) frame(true);
     std::vector<double> ms;
-    for (int i = 0; i < frames; ++i) ms.push_back(frame());
+    for (int i = 0; i < frames; ++i) ms.push_back(frame(true));
     std::printf("bare %s median_ms=%.2f p90_ms=%.2f copies=%ld fills=%ld circles=%ld polygons=%ld\n",
                 info.name, percentile(ms, 0.5), percentile(ms, 0.9), recording.copies, recording.fills,
                 recording.circles, recording.polygons);

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # What the game costs the player's machine in play: it starts the game in a real window under Xvfb at
-# 1920x1080 on SDL's software and OpenGL renderers, enters the first ground from the title screen, pages
-# through the first-run tutorial and plays on, then reports the game's share of one core over 10 s, its
-# peak and steady memory and its start-up time to the first frame. Beside them stands the share of a bare
-# SDL2 program drawing the same ground (recorded from the game by tarrowmark_render_bench) 30 times a
-# second, and the X server's share while the game plays.
+# 1920x1080 on SDL's software renderer, on OpenGL and on the renderer the game picks itself ("default"),
+# enters the first ground from the title screen, pages through the first-run tutorial and plays on. It
+# reports the game's share of one core over 10 s, its peak and steady memory and its start-up time to the
+# first frame. Beside them stand the share of a bare SDL2 program drawing the same ground (recorded from the
+# game by tarrowmark_render_bench) 30 times a second, and the X server's share while the game plays.
 # Usage: tools/play_bench.sh [--check] [BUILD_DIR]
 # BUILD_DIR defaults to build/ (configured as tools/test.sh does). With --check it exits 1 when a target is
-# missed: on the software renderer at most 30 % of a core, on OpenGL at most 150 %; peak memory at most
-# 150 MB and steady at most 100 MB on both; the first frame within 0.3 s. Exits 77 (skipped) when Xvfb or
-# xdotool is missing or Xvfb does not start. PLAY_BENCH_ROUNDS (default 1) runs each renderer that many
-# times; the table then gives the median and the spread (lowest to highest) of each figure.
+# missed: at most 30 % of a core on the software renderer and the default, at most 150 % on OpenGL; peak
+# memory at most 150 MB and steady at most 100 MB; the first frame within 0.3 s. Exits 77 (skipped) when
+# Xvfb or xdotool is missing or Xvfb does not start. PLAY_BENCH_ROUNDS (default 1) runs each renderer that
+# many times; the table then gives the median and the spread (lowest to highest) of each figure.
 set -euo pipefail
 
 check=0
@@ -104,12 +104,12 @@ click() {
   sleep 0.3
 }
 
-# One run of the game on a renderer (empty: the game's own choice); writes
+# One run of the game on a renderer ("default": the game's own choice); writes
 # "CPU SERVER_CPU PEAK_MB STEADY_MB START_S" to $work/play.out.
 play() {
   local driver=$1 saves=$work/save-$RANDOM
   local -a env=()
-  [[ -n $driver ]] && env=(SDL_RENDER_DRIVER="$driver")
+  [[ $driver != default ]] && env=(SDL_RENDER_DRIVER="$driver")
   env "${env[@]}" "$game" --seed 11 --save-dir "$saves" --startup-time >"$work/game.log" 2>&1 &
   child=$!
   local startup=""
@@ -147,7 +147,8 @@ bare_share() {
     "$recorder" --driver "$driver" --frames 1 --warmup 0 --particles 0 --record "$recording" \
       >"$work/recorder.log" 2>&1 || fail "the recording on $driver failed"
   fi
-  "$bare_program" --driver "$driver" --recording "$recording" --paced $((measure_seconds + 3)) >"$work/bare.log" 2>&1 &
+  "$bare_program" --driver "$driver" --recording "$recording" --paced $((measure_seconds + 3)) \
+    >"$work/bare.log" 2>&1 &
   child=$!
   sleep 3  # past the loading of the recording
   local shares
@@ -167,16 +168,18 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
   print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 at_most() { awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v <= limit) }'; }
 
-declare -A cpu_limit=([software]=30 [opengl]=150)
+declare -A cpu_limit=([software]=30 [opengl]=150 [default]=30)
+# Under Xvfb OpenGL is Mesa's CPU rasteriser, so the game's own choice must be as cheap as software.
+declare -A bare_driver=([software]=software [opengl]=opengl [default]=software)
 missed=0
 lines=()
-for driver in software opengl; do
+for driver in software opengl default; do
   cpu=() server=() peak=() steady=() startup=() bare_cpu=()
   for ((round = 1; round <= rounds; round++)); do
     play "$driver"
     read -r c s p m t <"$work/play.out"
     cpu+=("$c") server+=("$s") peak+=("$p") steady+=("$m") startup+=("$t")
-    bare_share "$driver"
+    bare_share "${bare_driver[$driver]}"
     bare_cpu+=("$(cat "$work/bare.out")")
   done
   verdict=()
@@ -185,8 +188,8 @@ for driver in software opengl; do
   at_most "$(median "${steady[@]}")" 100 || verdict+=("steady over 100 MB")
   at_most "$(median "${startup[@]}")" 0.3 || verdict+=("start-up over 0.3 s")
   [[ ${#verdict[@]} -gt 0 ]] && missed=1
-  text=$(IFS=,; echo "${verdict[*]:-all targets met}")
-  lines+=("$(printf '%-9s| %-18s| %-16s| %-16s| %-14s| %-13s| %-16s| %s' "$driver" \
+  text=$(IFS=";"; echo "${verdict[*]:-all targets met}")
+  lines+=("$(printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-20s| %s' "$driver" \
     "$(summary "${cpu[@]}")" "$(summary "${bare_cpu[@]}")" "$(summary "${server[@]}")" \
     "$(summary "${peak[@]}")" "$(summary "${steady[@]}")" "$(summary "${startup[@]}")" "$text")")
 done
@@ -194,7 +197,7 @@ done
 echo "The first ground in play at 1920x1080 under Xvfb, 30 frames a second ($rounds run(s) a renderer):"
 echo "CPU in % of one core over ${measure_seconds} s; bare: a plain SDL2 program drawing the same ground;"
 echo "X server: Xvfb's share while the game plays; memory in MB; start-up to the first frame in s"
-printf '%-9s| %-18s| %-16s| %-16s| %-14s| %-13s| %-16s| %s\n' renderer "game CPU" "bare CPU" \
+printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-20s| %s\n' renderer "game CPU" "bare CPU" \
   "X server CPU" "peak MB" "steady MB" "start-up s" verdict
 printf '%s\n' "${lines[@]}"
 echo "($((SECONDS - start)) s)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ (all of
 # CTest), the sanitizer tree in build-asan/ (unit tests with a shorter soak, scenarios), the fuzzer, and one
-# short pass of the benchmarks. Stops at the first failure.
+# short pass of the benchmarks, with the renderer and play benchmarks as reports. Stops at the first failure.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -53,5 +53,8 @@ build/bench/tarrowmark_bench --benchmark_min_time=0.05
 
 step "Renderer benchmark, game against a bare SDL2 program (report only)"
 bash tools/render_bench.sh build || echo "the renderer benchmark did not run to the end (status $?)"
+
+step "The game in play: CPU, memory and start-up on each renderer (report only)"
+bash tools/play_bench.sh build || echo "the play benchmark did not run to the end (status $?)"
 
 step "All checks passed"

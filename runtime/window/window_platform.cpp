@@ -15,6 +15,7 @@
 #endif
 
 #include "runtime/window/openal_audio.h"
+#include "runtime/window/renderer_choice.h"
 
 namespace runtime::window {
 
@@ -112,6 +113,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::
   const char* named = SDL_getenv("SDL_VIDEODRIVER");
   if ((!named || std::string(named).rfind("x11", 0) == 0) && SDL_getenv("DISPLAY"))
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Asked before SDL's video starts here, so that the child starts afresh.
+  OpenGlProbe opengl;
   p->sdl_ = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!p->sdl_->ok()) {
     error = SDL_GetError();
@@ -156,9 +159,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::
     }
     drawn.finish();
   });
-  // No vsync: the frame pacer alone decides when a frame runs.
-  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+  p->renderer_ = create_renderer(p->window_, opengl.cpu_rasteriser());
   if (!p->renderer_) {
     error = SDL_GetError();
     return nullptr;

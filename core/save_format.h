@@ -1,6 +1,6 @@
 // The text layout of the 22 save files: numbers in decimal text that read back exactly. Readers refuse a
-// file that ends early, holds something that is no finite number, or (inventory) a count that is negative,
-// not whole or above six; the caller then treats the file as missing.
+// file that ends early, holds something that is no finite number, a value outside its range, or
+// (inventory) a count that is negative, not whole or above six; the caller then treats the file as damaged.
 #pragma once
 
 #include <array>
@@ -16,9 +16,24 @@ constexpr std::size_t kCoreValues = 13;
 constexpr std::size_t kGroundValues = 26;
 constexpr std::size_t kAssetValues = 23;
 
+// The values a saved number may take. Whole where the game only ever writes whole numbers; the bounds are
+// far beyond any real game and keep every rule that reads the value finite and quick (a prestige level is
+// replayed level by level at load, a frame counter must stay exact, a sprite number becomes an int).
+struct ValueRange {
+  double lo, hi;
+  bool whole;
+  bool holds(double v) const;
+};
+
 using CoreValues = std::array<double, kCoreValues>;
 using GroundValues = std::array<double, kGroundValues>;
 using AssetValues = std::array<double, kAssetValues>;
+
+extern const std::array<ValueRange, kCoreValues> kCoreRanges;
+extern const std::array<ValueRange, kGroundValues> kGroundRanges;
+extern const std::array<ValueRange, kAssetValues> kAssetRanges;
+// The highest prestige level a ground file may hold.
+constexpr double kMaxPrestige = 100;
 
 // "CoreFile.txt" and "{index}Ground.txt": the values on one line, separated by spaces. Readers take any
 // whitespace as a separator and ignore values past the last one they need.
@@ -32,8 +47,8 @@ std::string format_inventory(const std::vector<double>& items);
 std::optional<std::vector<double>> parse_inventory(std::string_view text);
 
 // "{index}Asset.txt": one line of 23 values per estate, in layout order. A line with fewer values, or fewer
-// lines than `estates`, makes the file unreadable; values past the 23rd of a line and lines past the last
-// estate are ignored. `sprite_ok` vets value 5 (the sprite number).
+// lines than `estates`, or a value out of range makes the file unreadable; values past the 23rd of a line and
+// lines past the last estate are ignored. `sprite_ok` vets value 5 (the sprite number).
 std::string format_assets(const std::vector<AssetValues>& estates);
 std::optional<std::vector<AssetValues>> parse_assets(std::string_view text, std::size_t estates,
                                                      const std::function<bool(double)>& sprite_ok);

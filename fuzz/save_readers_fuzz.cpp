@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/save_format.h"
+#include "presentation/sprite_ids.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ void require_same_bits(const Range& a, const Range& b, const char* what) {
   if (a.size() != b.size()) fail(what);
   for (std::size_t i = 0; i < a.size(); ++i)
     if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) fail(what);
-}
-
-bool sprite_ok(double v) {
-  return v >= 0 && v <= 51 && v == static_cast<double>(static_cast<int>(v));
 }
 
 template <class Parse, class Format>
@@ -48,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_fixed(text, core::parse_inventory, core::format_inventory, "inventory");
 
   for (std::size_t estates : {8, 10, 16, 25}) {
-    auto first = core::parse_assets(text, estates, sprite_ok);
+    auto first = core::parse_assets(text, estates, presentation::is_saved_estate_sprite);
     if (!first) continue;
     if (first->size() != estates) fail("asset count");
     std::string written = core::format_assets(*first);
-    auto again = core::parse_assets(written, estates, sprite_ok);
+    auto again = core::parse_assets(written, estates, presentation::is_saved_estate_sprite);
     if (!again || again->size() != estates) fail("assets");
     for (std::size_t e = 0; e < estates; ++e) require_same_bits((*first)[e], (*again)[e], "assets");
   }

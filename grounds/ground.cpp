@@ -40,10 +40,6 @@ std::string asset_file(double index) {
   return std::to_string(static_cast<int>(index)) + "Asset.txt";
 }
 
-bool sprite_number_ok(double n) {
-  return n == std::floor(n) && (n == -1 || presentation::is_estate_sprite(static_cast<int>(n)));
-}
-
 }  // namespace
 
 void ground_location(Ground& ground) {
@@ -160,7 +156,7 @@ void Ground::load() {
   }
   const std::string aname = asset_file(index);
   auto lines = core::read_save(saves, aname, [this](std::string_view text) {
-    return core::parse_assets(text, asseti.size(), sprite_number_ok);
+    return core::parse_assets(text, asseti.size(), presentation::is_saved_estate_sprite);
   });
   if (lines) {
     for (std::size_t i = 0; i < asseti.size(); ++i) asseti[i]->restore((*lines)[i]);
@@ -216,7 +212,8 @@ void Ground::update() {
   x = locationx + g.CAMERAX;
   y = locationy + g.CAMERAY;
 
-  if (objective_cool != 0) {
+  // A cooldown at or below 0 has run out.
+  if (objective_cool > 0) {
     objective_cool -= 1;
     count_money = 0;
   } else {

@@ -2,6 +2,8 @@
 // new sprites are appended, none is renumbered or reused.
 #pragma once
 
+#include <cmath>
+
 namespace presentation {
 
 enum class Sprite : int {
@@ -87,6 +89,13 @@ enum class Sprite : int {
 
 constexpr bool is_estate_sprite(int n) {
   return n >= 0 && n <= static_cast<int>(Sprite::last_estate);
+}
+
+// A sprite number as an estate's save line holds it: an estate sprite, or -1 for none. Checked as a double
+// before any conversion, so that no value of a damaged file is cast out of the int range.
+inline bool is_saved_estate_sprite(double n) {
+  return n == std::floor(n) && n >= -1 && n <= static_cast<double>(Sprite::last_estate) &&
+         (n == -1 || is_estate_sprite(static_cast<int>(n)));
 }
 
 // Frames of every estate sprite: 0 to 18 build the house, the rest show it finished.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save_format.h"
 #include "test_session.h"
 
 namespace {
@@ -138,6 +139,28 @@ TEST_F(PrestigeTest, TakingALevelPaysRaisesThePriceAndRestartsTheGround) {
   EXPECT_EQ(ground(0).prestige, 3);
   EXPECT_EQ(ground(0).prestige_require, 1000000);
   EXPECT_EQ(ground(0).bankrupt, 60);
+}
+
+// The highest level a save may hold keeps every multiplier a finite, non-zero number on every ground type,
+// and the start cash of a restart far inside the range of a saved amount.
+TEST_F(PrestigeTest, TheHighestSavedLevelKeepsEveryMultiplierFinite) {
+  launch();
+  run(10);
+  for (int i = 0; i < core::kMapGrounds; ++i) {
+    grounds::Ground& g = ground(i);
+    static_cast<grounds::PrestigeFactors&>(g) = grounds::PrestigeFactors{};
+    for (double level = 1; level <= core::kMaxPrestige; ++level) grounds::prestige_up(g, level);
+    const grounds::PrestigeFactors& f = g;
+    for (double v : {f.prestige_start,   f.prestige_cheap,   f.prestige_speed,    f.prestige_water,
+                     f.prestige_pump,    f.prestige_light,   f.prestige_rent,     f.prestige_rentrate,
+                     f.prestige_icemelt, f.prestige_life,    f.prestige_minerent, f.prestige_minerate,
+                     f.prestige_crop_p,  f.prestige_crop_w,  f.prestige_water_e,  f.prestige_crop_y,
+                     f.prestige_special, f.prestige_nuclear, f.prestige_rum_eff,  f.prestige_exp_gold,
+                     f.prestige_exp_rum, f.prestige_trade})
+      EXPECT_TRUE(std::isfinite(v) && v > 1e-10 && v < 1e30) << "ground " << i << ": " << v;
+    grounds::prestige_restart(g);
+    EXPECT_LT(g.cash, 1e40) << "ground " << i;
+  }
 }
 
 TEST_F(PrestigeTest, SixLevelsOnTheWoodyPlainRestartWithTheirStartingCash) {

@@ -44,20 +44,98 @@ constexpr double kTricky[] = {2500000000.5,
                               123456789012345678.0,
                               100000};
 
+// Value i of a file: the first tricky value from position `from` that its range allows.
+template <std::size_t N>
+double tricky_for(const std::array<core::ValueRange, N>& ranges, std::size_t i, std::size_t from) {
+  for (std::size_t k = 0; k < std::size(kTricky); ++k) {
+    double v = kTricky[(from + k) % std::size(kTricky)];
+    if (ranges[i].holds(v)) return v;
+  }
+  return ranges[i].lo;
+}
+
 TEST(SaveFormat, CoreAndGroundRoundTripBitExact) {
   CoreValues core{};
-  for (std::size_t i = 0; i < core.size(); ++i) core[i] = kTricky[i % std::size(kTricky)];
+  for (std::size_t i = 0; i < core.size(); ++i) core[i] = tricky_for(core::kCoreRanges, i, i);
   auto core_back = core::parse_core(core::format_core(core));
   ASSERT_TRUE(core_back);
   expect_same_bits(*core_back, core);
 
   GroundValues ground{};
-  for (std::size_t i = 0; i < ground.size(); ++i) ground[i] = kTricky[(i + 3) % std::size(kTricky)];
+  for (std::size_t i = 0; i < ground.size(); ++i) ground[i] = tricky_for(core::kGroundRanges, i, i + 3);
   ground[5] = 2500000000.5;  // cash
   ground[10] = 1650;         // a bonus duration
   auto ground_back = core::parse_ground(core::format_ground(ground));
   ASSERT_TRUE(ground_back);
   expect_same_bits(*ground_back, ground);
+}
+
+// One value of an otherwise fresh file set to the probe: the file reads only while the value is in range.
+TEST(SaveFormat, ValuesOutsideTheirRangeMakeTheFileDamaged) {
+  enum class File { core, ground, asset };
+  struct Case {
+    File file;
+    std::size_t index;
+    double value;
+    bool reads;
+  };
+  const double two53 = 9007199254740992.0;
+  const Case cases[] = {
+      {File::core, 1, two53 - 1, true},  // TIME: the last exact frame
+      {File::core, 1, two53, false},
+      {File::core, 1, 1e300, false},
+      {File::core, 1, 1499.5, false},
+      {File::core, 1, -1, false},
+      {File::core, 0, 6, false},      // tutorial page
+      {File::core, 3, -1, false},     // object_complete
+      {File::core, 2, 1e59, true},    // permits
+      {File::core, 4, -1e61, false},  // water
+      {File::ground, 3, 100, true},   // prestige
+      {File::ground, 3, 101, false},
+      {File::ground, 3, 1e15, false},
+      {File::ground, 3, 2.5, false},
+      {File::ground, 4, 4, false},            // animation
+      {File::ground, 5, 2500000000.5, true},  // cash
+      {File::ground, 10, -1, false},          // a bonus duration below 0 never runs out
+      {File::ground, 10, 0.5, false},
+      {File::ground, 22, -5, true},  // objective_cool: below 0 has run out
+      {File::ground, 22, 0.5, false},
+      {File::ground, 0, 2, false},     // unlock
+      {File::asset, 4, 1e300, false},  // sprite, far outside the int range
+      {File::asset, 4, 3e9, false},
+      {File::asset, 4, -2, false},
+      {File::asset, 4, -1, true},
+      {File::asset, 1, -1, true},  // a timer that is off
+      {File::asset, 1, -2, false},
+      {File::asset, 5, 1e300, false},   // frame index
+      {File::asset, 17, 1e300, false},  // type
+      {File::asset, 8, 1e59, true},     // price
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "file " << static_cast<int>(c.file) << " value " << c.index << " = "
+                                    << c.value);
+    switch (c.file) {
+      case File::core: {
+        CoreValues v{};
+        v[c.index] = c.value;
+        EXPECT_EQ(core::parse_core(core::format_core(v)).has_value(), c.reads);
+        break;
+      }
+      case File::ground: {
+        GroundValues v{};
+        v[c.index] = c.value;
+        EXPECT_EQ(core::parse_ground(core::format_ground(v)).has_value(), c.reads);
+        break;
+      }
+      case File::asset: {
+        AssetValues v{};
+        v[c.index] = c.value;
+        auto any_sprite = [](double) { return true; };
+        EXPECT_EQ(core::parse_assets(core::format_assets({v}), 1, any_sprite).has_value(), c.reads);
+        break;
+      }
+    }
+  }
 }
 
 TEST(SaveFormat, FreshFilesText) {
@@ -150,7 +228,7 @@ class AssetFile : public ::testing::Test {
   void SetUp() override {
     for (std::size_t e = 0; e < 25; ++e) {
       AssetValues v{};
-      for (std::size_t i = 0; i < v.size(); ++i) v[i] = kTricky[(e + i) % std::size(kTricky)];
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] = tricky_for(core::kAssetRanges, i, e + i);
       v[4] = static_cast<double>(e * 2);  // sprite
       estates.push_back(v);
     }

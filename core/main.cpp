@@ -1,5 +1,7 @@
 // The tarrowmark program: parses its options, then runs the game in its window, headless, or off screen for
-// a screenshot.
+// a screenshot. Exit status: 0 when all went well; 1 when the game could not run (no window, the save
+// folder in use by another copy, a screenshot not written); 2 for a bad command line or input script; 3
+// when the game ran but some save could not be written (or a save file had to be left alone unread).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "core/process_age.h"
 #include "core/state_dump.h"
 #include "presentation/game_assets.h"
+#include "runtime/save_folder_lock.h"
 #include "runtime/window/window_backend.h"
 
 namespace {
@@ -19,6 +22,9 @@ int fail(const std::string& message) {
   std::fprintf(stderr, "tarrowmark: %s\n", message.c_str());
   return 2;
 }
+
+constexpr int kCannotRun = 1;
+constexpr int kSavesLost = 3;
 
 }  // namespace
 
@@ -54,9 +60,25 @@ int main(int argc, char** argv) {
                   "'");
   }
 
+  // One copy of the game to a save folder: a second one would write the same files from another state.
+  const std::filesystem::path save_dir = o.save_dir ? *o.save_dir : runtime::SaveArea::default_folder();
+  const bool windowed = !o.headless && !o.screenshot;
+  runtime::SaveFolderLock lock(save_dir);
+  if (lock.state() == runtime::SaveFolderLock::State::in_use) {
+    const std::string message =
+        "the game is already running with the save folder '" + save_dir.string() + "'";
+    std::fprintf(stderr, "tarrowmark: %s\n", message.c_str());
+    if (windowed)
+      runtime::show_error_box("Tarrowmark",
+                              "The game is already running with this save folder:\n" + save_dir.string());
+    return kCannotRun;
+  }
+  if (lock.state() == runtime::SaveFolderLock::State::unsupported)
+    std::fprintf(stderr, "tarrowmark: cannot lock the save folder '%s' (%s): keep to one copy of the game\n",
+                 save_dir.string().c_str(), lock.why().c_str());
+
   // A screenshot is drawn off screen and, like a headless run, starts in the game room unless --title asks
   // for the title screen. The window opens on the title screen.
-  const bool windowed = !o.headless && !o.screenshot;
   std::unique_ptr<runtime::Platform> platform;
   if (o.screenshot || windowed) {
     runtime::WindowOptions wo;
@@ -68,12 +90,12 @@ int main(int argc, char** argv) {
     platform = runtime::make_window_platform(wo, &why);
     if (!platform) {
       std::fprintf(stderr, "tarrowmark: cannot open a window (%s)\n", why.c_str());
-      return 1;
+      return kCannotRun;
     }
   }
 
   core::GameSession::Config config;
-  config.save_dir = o.save_dir ? *o.save_dir : runtime::SaveArea::default_folder();
+  config.save_dir = save_dir;
   config.seed = o.seed;
   config.title_first = windowed || o.title;
   if (platform) config.display = platform->display_size();
@@ -93,8 +115,8 @@ int main(int argc, char** argv) {
   }
   if (o.screenshot && !runtime::save_screenshot(*platform, *o.screenshot)) {
     std::fprintf(stderr, "tarrowmark: cannot write screenshot '%s'\n", o.screenshot->string().c_str());
-    return 1;
+    return kCannotRun;
   }
   if (o.dump_state) std::cout << core::state_json(session.game()) << "\n";
-  return 0;
+  return session.saves().any_save_lost() ? kSavesLost : 0;
 }

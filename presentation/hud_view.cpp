@@ -322,6 +322,18 @@ std::string cooldown_text(double frames) {
   return runtime::plain_number(m) + ":" + runtime::plain_number(s);
 }
 
+// Said for as long as saving fails, so a player never plays on believing the progress is kept.
+void draw_unsaved_notice(core::Game& game, runtime::Canvas& canvas) {
+  if (!game.world().saves().progress_unsaved()) return;
+  const std::string text = "Progress is not being saved";
+  const double pad = 12;
+  const double w = canvas.text_width(text, Font::m) + 2 * pad;
+  const double h = canvas.text_height(text, Font::m, -1) + 2 * pad;
+  const double left = (game.g.WW - w) / 2, top = game.g.HH - h - 24;
+  canvas.rect(left, top, left + w, top + h, runtime::kBlack, 0.6);
+  canvas.text(text, left + pad, top + pad, style(Font::m, pal::kCoral));
+}
+
 void draw_hud(core::Game& game, runtime::Canvas& canvas) {
   const core::GameController& c = *game.controller;
   // Nothing but the tutorial until the controller's one-frame start timer has run out.
@@ -336,6 +348,7 @@ void draw_hud(core::Game& game, runtime::Canvas& canvas) {
       draw_bonus_column(game, canvas);
     }
   }
+  draw_unsaved_notice(game, canvas);
   draw_tutorial(canvas, game.g.WW, c.tutorial, c.ani_runner);
 }
 

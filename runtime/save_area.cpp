@@ -1,13 +1,20 @@
-// The save folder: atomic replacement of save files through temp file, flush and rename.
+// The save folder: atomic replacement of save files through a fresh temporary file, flush and rename; safe
+// reading; damaged files kept aside or held back; failures said once.
 #include "runtime/save_area.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <system_error>
+
+#include "runtime/folders.h"
 
 namespace runtime {
 
@@ -15,9 +22,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Our temporary files: ".NAME.XXXXXXXXXXXXXXXX.tmp" (and ".NAME.tmp" of older versions).
+constexpr std::string_view kTempEnd = ".tmp";
+
 bool name_ok(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool is_temporary_name(std::string_view name) {
+  return name.size() > 1 + kTempEnd.size() && name.front() == '.' && name.ends_with(kTempEnd);
+}
+
+std::string error_text(int err) {
+  return std::strerror(err);
 }
 
 // Data only: the file's size is part of what fdatasync keeps, its times are not worth a metadata write.
@@ -41,7 +59,10 @@ bool write_all(int fd, std::string_view content) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (n == 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
@@ -50,12 +71,15 @@ bool write_all(int fd, std::string_view content) {
 
 class PosixFileOps final : public FileOps {
  public:
-  bool write_whole(const fs::path& path, std::string_view content, bool flush) override {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool write_new(const fs::path& path, std::string_view content, bool flush) override {
+    // O_EXCL refuses any existing entry, a planted link included, so the text never lands elsewhere.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = write_all(fd, content) && (!flush || sync_fd(fd));
+    const int err = errno;
     // On EINTR the descriptor is already released; anything that mattered was flushed above.
-    if (::close(fd) != 0 && errno != EINTR) ok = false;
+    if (::close(fd) != 0 && errno != EINTR && ok) return false;
+    errno = err;
     return ok;
   }
 
@@ -63,13 +87,7 @@ class PosixFileOps final : public FileOps {
     return ::rename(from.c_str(), to.c_str()) == 0;
   }
 
-  void sync_folder(const fs::path& folder) override {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    while (::fsync(fd) != 0 && errno == EINTR) {
-    }
-    ::close(fd);
-  }
+  void sync_folder(const fs::path& folder) override { runtime::sync_folder(folder); }
 };
 
 }  // namespace
@@ -78,8 +96,15 @@ std::unique_ptr<FileOps> make_posix_file_ops() {
   return std::make_unique<PosixFileOps>();
 }
 
-SaveArea::SaveArea(fs::path folder, bool durable, std::unique_ptr<FileOps> ops)
-    : folder_(std::move(folder)), durable_(durable), ops_(ops ? std::move(ops) : make_posix_file_ops()) {}
+SaveArea::SaveArea(fs::path folder, bool durable, std::unique_ptr<FileOps> ops, Reporter report)
+    : folder_(std::move(folder)),
+      durable_(durable),
+      ops_(ops ? std::move(ops) : make_posix_file_ops()),
+      report_(std::move(report)),
+      temp_seed_(std::random_device{}() ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                 static_cast<std::uint64_t>(::getpid())) {
+  look_at_folder();
+}
 
 // Whatever was renamed in the last frame still reaches the disk when the game shuts down.
 SaveArea::~SaveArea() {
@@ -98,25 +123,60 @@ fs::path SaveArea::path_of(std::string_view name) const {
   return folder_ / name;
 }
 
-bool SaveArea::ready_folder() {
+void SaveArea::say(const std::string& line) const {
+  if (report_) {
+    report_(line);
+  } else {
+    std::fprintf(stderr, "tarrowmark: %s\n", line.c_str());
+  }
+}
+
+void SaveArea::look_at_folder() {
+  struct stat st;
+  if (::stat(folder_.c_str(), &st) != 0) {
+    // A folder still to be made is fine; one that cannot even be looked at is not.
+    if (errno != ENOENT) folder_problem_ = "cannot be reached (" + error_text(errno) + ")";
+  } else if (!S_ISDIR(st.st_mode)) {
+    folder_problem_ = "is not a folder";
+  } else if (::access(folder_.c_str(), X_OK) != 0) {
+    folder_problem_ = "cannot be searched (" + error_text(errno) + ")";
+  } else {
+    clear_stale_temporaries();
+  }
+  if (!folder_problem_.empty()) {
+    any_lost_ = true;
+    say("save folder '" + folder_.string() + "' " + folder_problem_ +
+        ": playing on, but progress is not being saved");
+  }
+}
+
+void SaveArea::clear_stale_temporaries() {
+  DIR* dir = ::opendir(folder_.c_str());
+  if (dir == nullptr) {
+    say("save folder '" + folder_.string() + "' cannot be listed (" + error_text(errno) +
+        "): temporary files of an earlier run are left in it");
+    return;
+  }
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (is_temporary_name(entry->d_name)) stale.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const auto& name : stale)
+    if (::unlink(path_of(name).c_str()) == 0) sync_pending_ = true;
+}
+
+bool SaveArea::ready_folder(std::string& why) {
   if (folder_ready_) return true;
   std::error_code ec;
   if (!fs::is_directory(folder_, ec)) {
     // Every folder that gains an entry here must be synced too, or a crash could lose the new folder
     // together with every save written into it.
-    if (durable_) {
-      fs::path level = folder_;
-      for (;;) {
-        fs::path parent = level.parent_path();
-        if (parent.empty()) parent = ".";
-        new_entries_in_.push_back(parent);
-        if (parent == level || fs::exists(parent, ec)) break;
-        level = parent;
-      }
-    }
+    if (durable_) new_entries_in_ = folders_gaining_entries(folder_);
     fs::create_directories(folder_, ec);
     if (ec) {
       new_entries_in_.clear();
+      why = "cannot make the folder: " + ec.message();
       return false;
     }
   }
@@ -124,43 +184,115 @@ bool SaveArea::ready_folder() {
   return true;
 }
 
+fs::path SaveArea::temporary_for(std::string_view name) {
+  // A name no one can guess or plant in advance, new for every write.
+  std::uint64_t z = temp_seed_ + 0x9E3779B97F4A7C15ULL * ++temp_count_;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(z));
+  return folder_ / ("." + std::string(name) + "." + hex + std::string(kTempEnd));
+}
+
+void SaveArea::write_failed(std::string_view name, const std::string& why) {
+  any_lost_ = true;
+  if (failing_) return;
+  failing_ = true;
+  say("cannot save '" + std::string(name) + "' in '" + folder_.string() + "' (" + why +
+      "): progress is not being saved until a save works again");
+}
+
 bool SaveArea::write(std::string_view name, std::string_view content) {
-  if (!name_ok(name) || !ready_folder()) return false;
-  fs::path temp = folder_ / ("." + std::string(name) + ".tmp");
-  std::error_code ec;
-  if (!ops_->write_whole(temp, content, durable_) || !ops_->replace(temp, path_of(name))) {
+  if (!name_ok(name) || !folder_problem_.empty() || held_back(name)) return false;
+  std::string why;
+  if (!ready_folder(why)) {
+    write_failed(name, why);
+    return false;
+  }
+  fs::path temp = temporary_for(name);
+  bool ok = ops_->write_new(temp, content, durable_);
+  if (ok) ok = ops_->replace(temp, path_of(name));
+  if (!ok) {
+    why = error_text(errno);
+    std::error_code ec;
     fs::remove(temp, ec);
     folder_ready_ = false;  // look again next time, in case the folder itself went away
+    write_failed(name, why);
     return false;
   }
   sync_pending_ = true;
+  if (failing_) {
+    failing_ = false;
+    say("saving in '" + folder_.string() + "' works again");
+  }
   return true;
 }
 
-std::optional<std::string> SaveArea::read(std::string_view name) const {
-  if (!name_ok(name)) return std::nullopt;
-  int fd = ::open(path_of(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+SaveFile SaveArea::load(std::string_view name) const {
+  SaveFile out;
+  auto unusable = [&out](std::string why) {
+    out.state = SaveFile::State::unusable;
+    out.text.clear();
+    out.why = std::move(why);
+    return out;
+  };
+  if (!name_ok(name)) return unusable("is no plain file name");
+  if (!folder_problem_.empty()) return unusable("is in a folder that " + folder_problem_);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  int fd = ::open(path_of(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return out;
+    return unusable("cannot be read (" + error_text(errno) + ")");
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return unusable("cannot be read (" + error_text(err) + ")");
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return unusable("is not a regular file");
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+    ::close(fd);
+    return unusable("is far larger than any save file");
+  }
   std::string text;
   char buf[16384];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;
+      return unusable("cannot be read (" + error_text(err) + ")");
     }
     if (n == 0) break;
     text.append(buf, static_cast<std::size_t>(n));
+    // A file still growing while it is read is cut off here all the same.
+    if (text.size() > kMaxFileBytes) {
+      ::close(fd);
+      return unusable("is far larger than any save file");
+    }
   }
   ::close(fd);
-  return text;
+  out.state = SaveFile::State::found;
+  out.text = std::move(text);
+  return out;
+}
+
+std::optional<std::string> SaveArea::read(std::string_view name) const {
+  SaveFile file = load(name);
+  if (file.state != SaveFile::State::found) return std::nullopt;
+  return std::move(file.text);
 }
 
 bool SaveArea::exists(std::string_view name) const {
   if (!name_ok(name)) return false;
   struct stat st;
-  return ::stat(path_of(name).c_str(), &st) == 0;
+  return ::lstat(path_of(name).c_str(), &st) == 0;
 }
 
 bool SaveArea::remove(std::string_view name) {
@@ -178,6 +310,27 @@ bool SaveArea::keep_aside_as_bad(std::string_view name) {
   if (!ops_->replace(from, fs::path(from) += ".bad")) return false;
   sync_pending_ = true;
   return true;
+}
+
+void SaveArea::set_aside(std::string_view name, std::string_view why) {
+  if (!name_ok(name)) return;
+  const std::string n(name);
+  if (folder_problem_.empty() && keep_aside_as_bad(name)) {
+    say("'" + n + "' in '" + folder_.string() + "' " + std::string(why) + ": kept as '" + n +
+        ".bad', started afresh");
+    return;
+  }
+  const std::string move_error = error_text(errno);
+  any_lost_ = true;
+  held_back_.insert(n);
+  // A folder that cannot be used was said once already.
+  if (folder_problem_.empty())
+    say("'" + n + "' in '" + folder_.string() + "' " + std::string(why) + " and cannot be moved aside (" +
+        move_error + "): playing on without saving it");
+}
+
+bool SaveArea::held_back(std::string_view name) const {
+  return held_back_.find(name) != held_back_.end();
 }
 
 void SaveArea::sync_pending() {

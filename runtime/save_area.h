@@ -1,11 +1,17 @@
-// The folder that holds the save files. Every write is atomic: the new text goes to a temporary file in the
-// same folder, is flushed to disk and only then replaces the old file, so an interrupted write (a crash, a
-// kill, a full disk) leaves the previous file whole.
+// The folder that holds the save files. Every write is atomic: the new text goes to a temporary file of a
+// fresh name in the same folder, created so that it cannot follow or reuse an existing entry, is flushed to
+// disk and only then replaces the old file, so an interrupted write (a crash, a kill, a full disk) leaves
+// the previous file whole. Nothing here destroys a file the game could not read: such a file is moved
+// aside, or, where even that fails, left alone and never written this run. Failures are said on the error
+// stream, once when saving starts failing and once when it works again.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,19 +22,40 @@ namespace runtime {
 class FileOps {
  public:
   virtual ~FileOps() = default;
-  // Each returns true on success.
-  virtual bool write_whole(const std::filesystem::path& path, std::string_view content, bool flush) = 0;
+  // Each returns true on success. `write_new` creates `path`, which must not exist yet (not even as a
+  // link), and writes it whole.
+  virtual bool write_new(const std::filesystem::path& path, std::string_view content, bool flush) = 0;
   virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual void sync_folder(const std::filesystem::path& folder) = 0;
 };
 
 std::unique_ptr<FileOps> make_posix_file_ops();
 
+// A save file as found in the folder.
+struct SaveFile {
+  enum class State {
+    found,     // `text` holds it
+    missing,   // no entry of that name
+    unusable,  // there, but not a regular file the game can read whole; `why` says what is wrong
+  };
+  State state = State::missing;
+  std::string text;
+  std::string why;
+};
+
 class SaveArea {
  public:
-  // `durable` false skips the flushes to disk (for throw-away folders in tests and benchmarks).
+  // No save file comes near this; anything larger is damaged, and is never read into memory.
+  static constexpr std::uint64_t kMaxFileBytes = 1 << 20;
+
+  // Where the lines of the error stream go: "tarrowmark: " and the line, unless replaced.
+  using Reporter = std::function<void(const std::string& line)>;
+
+  // `durable` false skips the flushes to disk (for throw-away folders in tests and benchmarks). An existing
+  // folder is looked at once: one that cannot be searched, or is no folder, is said and never written;
+  // temporary files left by an earlier run are cleared.
   explicit SaveArea(std::filesystem::path folder, bool durable = true,
-                    std::unique_ptr<FileOps> ops = make_posix_file_ops());
+                    std::unique_ptr<FileOps> ops = make_posix_file_ops(), Reporter report = {});
   ~SaveArea();
 
   // The per-user data folder of the game: $XDG_DATA_HOME/tarrowmark, else ~/.local/share/tarrowmark, else
@@ -40,21 +67,41 @@ class SaveArea {
   // Names are plain file names inside the folder; an empty name, "." or "..", or one holding a path
   // separator is refused by every call below, so nothing outside the folder is ever touched.
 
-  // Replaces file `name` with `content` atomically; false (and the old file untouched) on failure.
+  // Replaces file `name` with `content` atomically; false (and the old file untouched) on failure, or for
+  // a file held back.
   bool write(std::string_view name, std::string_view content);
+  // Reads a regular file of at most kMaxFileBytes without blocking: a FIFO, a device or a link to one is
+  // unusable, never waited on.
+  SaveFile load(std::string_view name) const;
+  // The text of a file that was found; nothing otherwise.
   std::optional<std::string> read(std::string_view name) const;
   bool exists(std::string_view name) const;
   // True when the file is gone afterwards, also when there was none.
   bool remove(std::string_view name);
   // Moves a damaged file aside as "NAME.bad" (replacing an older one) so that nothing is destroyed.
   bool keep_aside_as_bad(std::string_view name);
+  // For a file the game cannot use (`why` says how it is damaged): kept aside as "NAME.bad", or, when
+  // even that fails, held back: left in place and never written this run. Either way one line says so.
+  void set_aside(std::string_view name, std::string_view why);
+  bool held_back(std::string_view name) const;
   // Makes the renames of this frame durable; the game calls it once at the end of every frame.
   void sync_pending();
 
+  // Whether progress is not being saved right now: the last write failed, or a file or the whole folder
+  // is held back.
+  bool progress_unsaved() const { return failing_ || !held_back_.empty() || !folder_problem_.empty(); }
+  // Whether any save of this run failed or was held back, even if later ones worked.
+  bool any_save_lost() const { return any_lost_; }
+
  private:
   std::filesystem::path path_of(std::string_view name) const;
-  // Creates the folder on the first write.
-  bool ready_folder();
+  // Creates the folder on the first write; on failure `why` says what went wrong.
+  bool ready_folder(std::string& why);
+  void look_at_folder();
+  void clear_stale_temporaries();
+  std::filesystem::path temporary_for(std::string_view name);
+  void write_failed(std::string_view name, const std::string& why);
+  void say(const std::string& line) const;
 
   std::filesystem::path folder_;
   bool durable_;
@@ -63,6 +110,15 @@ class SaveArea {
   // Folders whose entries changed when the save folder was created; synced with the next frame's sync.
   std::vector<std::filesystem::path> new_entries_in_;
   std::unique_ptr<FileOps> ops_;
+  Reporter report_;
+  // Set when the folder exists but cannot be used at all (no folder, not searchable): nothing is read
+  // from or written to it this run.
+  std::string folder_problem_;
+  std::set<std::string, std::less<>> held_back_;
+  bool failing_ = false;
+  bool any_lost_ = false;
+  std::uint64_t temp_seed_;
+  std::uint64_t temp_count_ = 0;
 };
 
 }  // namespace runtime

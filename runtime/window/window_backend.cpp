@@ -1,5 +1,7 @@
-// Choosing between the window on screen and the off-screen picture.
+// Choosing between the window on screen and the off-screen picture; the message box shown without a window.
 #include "runtime/window/window_backend.h"
+
+#include <SDL.h>
 
 #include "runtime/window/offscreen_platform.h"
 #include "runtime/window/window_platform.h"
@@ -23,6 +25,10 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
 bool save_screenshot(Platform& platform, const std::filesystem::path& file) {
   auto* offscreen = dynamic_cast<window::OffscreenPlatform*>(&platform);
   return offscreen && offscreen->save_png(file);
+}
+
+bool show_error_box(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 }  // namespace runtime

@@ -28,4 +28,8 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
 // screen, whose frames are gone once shown.
 bool save_screenshot(Platform& platform, const std::filesystem::path& file);
 
+// A message box with one button, shown before any game window opens; waits until the player closes it.
+// False when no box could be shown (no display).
+bool show_error_box(const std::string& title, const std::string& message);
+
 }  // namespace runtime

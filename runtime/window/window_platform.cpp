@@ -1,8 +1,11 @@
 // Opening the window, turning SDL events into the game's pointer and keys, and pacing the frames.
 #include "runtime/window/window_platform.h"
 
+#include <signal.h>
+
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -24,6 +27,23 @@ namespace {
 constexpr const char* kTitle = "Tarrowmark";
 // The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
 constexpr int kFineArtAbove = 1200;
+
+// A closed terminal or a logout (SIGHUP) ends the game as closing the window does, with its final save;
+// SDL turns SIGTERM and SIGINT into a quit event itself.
+volatile std::sig_atomic_t hung_up = 0;
+
+extern "C" void on_hang_up(int) {
+  hung_up = 1;
+}
+
+void catch_hang_up() {
+  struct sigaction old {};
+  if (::sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;  // nohup stays nohup
+  struct sigaction sa {};
+  sa.sa_handler = on_hang_up;
+  sigemptyset(&sa.sa_mask);
+  ::sigaction(SIGHUP, &sa, nullptr);
+}
 
 double art_resolution(int drawable_height) {
   return drawable_height > kFineArtAbove ? 2 : 1;
@@ -120,6 +140,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::
     error = SDL_GetError();
     return nullptr;
   }
+  catch_hang_up();
   // SDL falls back to drivers whose windows nobody sees; only a player who asks for one by name gets it.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -324,6 +345,7 @@ void WindowPlatform::handle(const SDL_Event& e) {
 bool WindowPlatform::begin_frame(long) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  if (hung_up) closed_ = true;
   if (closed_) return false;
   // A window that cannot be seen is not drawn, but the game goes on.
   visible_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;

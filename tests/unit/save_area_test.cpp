@@ -2,9 +2,12 @@
 #include "runtime/save_area.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -28,19 +31,22 @@ std::set<std::string> names_in(const fs::path& folder) {
 class ScriptedOps : public FileOps {
  public:
   enum class Fail { kNothing, kHalfWrite, kReplace };
-  explicit ScriptedOps(Fail fail = Fail::kNothing) : fail_(fail) {}
+  explicit ScriptedOps(Fail fail = Fail::kNothing) : fail(fail) {}
 
-  bool write_whole(const fs::path& path, std::string_view content, bool flush) override {
+  bool write_new(const fs::path& path, std::string_view content, bool flush) override {
     ++writes;
     flushed += flush ? 1 : 0;
-    if (fail_ == Fail::kHalfWrite) {
+    if (fail == Fail::kHalfWrite) {
       std::ofstream(path, std::ios::binary) << content.substr(0, content.size() / 2);
       return false;
     }
-    return real_->write_whole(path, content, flush);
+    return real_->write_new(path, content, flush);
   }
   bool replace(const fs::path& from, const fs::path& to) override {
-    if (fail_ == Fail::kReplace) return false;
+    if (fail == Fail::kReplace) {
+      errno = EXDEV;
+      return false;
+    }
     return real_->replace(from, to);
   }
   void sync_folder(const fs::path& folder) override {
@@ -48,12 +54,12 @@ class ScriptedOps : public FileOps {
     real_->sync_folder(folder);
   }
 
+  Fail fail;
   int writes = 0;
   int flushed = 0;
   std::vector<fs::path> synced;
 
  private:
-  Fail fail_;
   std::unique_ptr<FileOps> real_ = runtime::make_posix_file_ops();
 };
 
@@ -66,16 +72,22 @@ class SaveAreaTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  // A save area over `folder` with scripted calls; `ops` stays valid while the area lives.
+  // A save area over `folder` with scripted calls; `ops` stays valid while the area lives. Its lines for the
+  // error stream land in `said`.
   SaveArea scripted(ScriptedOps::Fail fail = ScriptedOps::Fail::kNothing, bool durable = true) {
     auto owned = std::make_unique<ScriptedOps>(fail);
     ops = owned.get();
-    return SaveArea(folder, durable, std::move(owned));
+    return SaveArea(folder, durable, std::move(owned),
+                    [this](const std::string& line) { said.push_back(line); });
+  }
+  SaveArea plain() {
+    return SaveArea(folder, false, nullptr, [this](const std::string& line) { said.push_back(line); });
   }
 
   fs::path root;
   fs::path folder;
   ScriptedOps* ops = nullptr;
+  std::vector<std::string> said;
 };
 
 TEST_F(SaveAreaTest, WritesReadsAndReplaces) {
@@ -202,6 +214,133 @@ TEST_F(SaveAreaTest, RefusesNamesOutsideTheFolder) {
   EXPECT_EQ(names_in(root), (std::set<std::string>{"outside.txt", "saves"}));
   EXPECT_EQ(names_in(folder), std::set<std::string>{"sub"});
   EXPECT_EQ(names_in(folder / "sub"), std::set<std::string>{"inner.txt"});
+}
+
+// What sits at a save file's name, and what reading it gives: nothing here may block or be read whole.
+TEST_F(SaveAreaTest, OnlyRegularFilesOfASaneSizeAreRead) {
+  using State = runtime::SaveFile::State;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+    State state;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, State::unusable},
+      {"a link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       State::unusable},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, State::unusable},
+      {"a file of 3 GB",
+       [](const fs::path& p) {
+         std::ofstream(p) << "0 ";
+         fs::resize_file(p, 3ULL << 30);
+       },
+       State::unusable},
+      {"a file just above the limit",
+       [](const fs::path& p) { std::ofstream(p) << std::string(SaveArea::kMaxFileBytes + 1, ' '); },
+       State::unusable},
+      {"a file at the limit",
+       [](const fs::path& p) { std::ofstream(p) << std::string(SaveArea::kMaxFileBytes, ' '); },
+       State::found},
+      {"a link to a save file",
+       [](const fs::path& p) {
+         std::ofstream(p.parent_path() / "elsewhere.txt") << "0\n";
+         fs::create_symlink("elsewhere.txt", p);
+       },
+       State::found},
+      {"a dangling link", [](const fs::path& p) { fs::create_symlink("nowhere.txt", p); }, State::missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.plant(folder / "Inventory.txt");
+    SaveArea area = plain();
+    EXPECT_EQ(area.load("Inventory.txt").state, c.state);
+    if (c.state != State::unusable) continue;
+    // Set aside, the entry itself moves (a link as a link), and the fresh file takes its place.
+    area.set_aside("Inventory.txt", area.load("Inventory.txt").why);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "Inventory.txt.bad")));
+    EXPECT_FALSE(area.exists("Inventory.txt"));
+    ASSERT_TRUE(area.write("Inventory.txt", "0\n"));
+    EXPECT_EQ(area.read("Inventory.txt"), "0\n");
+    EXPECT_EQ(said.size(), 1u);
+    said.clear();
+  }
+}
+
+TEST_F(SaveAreaTest, AFileThatCannotBeMovedAsideIsHeldBackNotOverwritten) {
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "CoreFile.txt").c_str(), 0644), 0);
+  SaveArea area = scripted(ScriptedOps::Fail::kReplace);
+  area.set_aside("CoreFile.txt", area.load("CoreFile.txt").why);
+  EXPECT_TRUE(area.held_back("CoreFile.txt"));
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("'CoreFile.txt'"), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find("without saving it"), std::string::npos) << said[0];
+  EXPECT_FALSE(area.write("CoreFile.txt", "fresh"));
+  EXPECT_TRUE(fs::is_fifo(folder / "CoreFile.txt")) << "left where it was";
+  EXPECT_EQ(ops->writes, 0);
+  EXPECT_TRUE(area.progress_unsaved());
+  EXPECT_TRUE(area.any_save_lost());
+  EXPECT_EQ(said.size(), 1u) << "said once, not at every refused write";
+}
+
+// One line when saving starts failing and one when it works again, however many writes fail between.
+TEST_F(SaveAreaTest, FailingSavesAreSaidOnceAndTheirEndToo) {
+  SaveArea area = scripted(ScriptedOps::Fail::kHalfWrite, false);
+  EXPECT_FALSE(area.progress_unsaved());
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(area.write(std::to_string(i) + "Ground.txt", "1\n"));
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("cannot save '0Ground.txt'"), std::string::npos) << said[0];
+  EXPECT_TRUE(area.progress_unsaved());
+
+  ops->fail = ScriptedOps::Fail::kNothing;
+  EXPECT_TRUE(area.write("0Ground.txt", "1\n"));
+  EXPECT_TRUE(area.write("1Ground.txt", "1\n"));
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[1].find("works again"), std::string::npos) << said[1];
+  EXPECT_FALSE(area.progress_unsaved());
+  EXPECT_TRUE(area.any_save_lost()) << "the run still lost some saves";
+
+  ops->fail = ScriptedOps::Fail::kReplace;
+  EXPECT_FALSE(area.write("0Ground.txt", "2\n"));
+  EXPECT_EQ(said.size(), 3u) << "failing again is said again";
+  EXPECT_EQ(names_in(folder), (std::set<std::string>{"0Ground.txt", "1Ground.txt"}));
+}
+
+TEST_F(SaveAreaTest, AFolderThatIsAFileIsSaidAndNeverWritten) {
+  fs::create_directories(root);
+  std::ofstream(folder) << "the player's file";
+  SaveArea area = plain();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("is not a folder"), std::string::npos) << said[0];
+  EXPECT_EQ(area.load("CoreFile.txt").state, runtime::SaveFile::State::unusable);
+  area.set_aside("CoreFile.txt", "cannot be read");
+  EXPECT_FALSE(area.write("CoreFile.txt", "0"));
+  EXPECT_EQ(said.size(), 1u) << "the folder's line says it all";
+  EXPECT_TRUE(area.progress_unsaved());
+  std::ifstream in(folder);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's file");
+}
+
+// A link planted at a temporary name is never written through, and our own leftovers go at the start.
+TEST_F(SaveAreaTest, TemporaryFilesCannotBeRedirectedAndStaleOnesAreCleared) {
+  fs::create_directories(folder);
+  std::ofstream(root / "victim.txt") << "keep";
+  fs::create_symlink(root / "victim.txt", folder / ".CoreFile.txt.tmp");
+  std::ofstream(folder / ".0Ground.txt.0123456789abcdef.tmp") << "half a save";
+  std::ofstream(folder / ".player-notes") << "not ours";
+  std::ofstream(folder / "notes.tmp") << "not ours";
+  SaveArea area = plain();
+  EXPECT_EQ(names_in(folder), (std::set<std::string>{".player-notes", "notes.tmp"}));
+  fs::create_symlink(root / "victim.txt", folder / ".CoreFile.txt.tmp");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(area.write("CoreFile.txt", "0 0 100000\n"));
+  EXPECT_EQ(area.read("CoreFile.txt"), "0 0 100000\n");
+  std::ifstream victim(root / "victim.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+  EXPECT_EQ(names_in(folder),
+            (std::set<std::string>{".CoreFile.txt.tmp", ".player-notes", "notes.tmp", "CoreFile.txt"}));
+  EXPECT_TRUE(said.empty());
 }
 
 class DefaultFolder : public ::testing::Test {

@@ -23,6 +23,7 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::open(long first_drawn_fram
   }
   p->canvas_ = SdlCanvas::make(p->renderer_, art, error);
   if (!p->canvas_) return nullptr;
+  p->canvas_->set_screen_surface([surface = p->surface_] { return surface; });
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   p->canvas_->use_art_resolution(1);
   p->drawing_ = first_drawn_frame <= 1;

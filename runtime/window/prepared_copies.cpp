@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/window/pixel_blend.h"
+
 namespace runtime::window {
 
 void PreparedCopies::drop() {
@@ -14,11 +16,34 @@ void PreparedCopies::drop() {
   copies_.clear();
 }
 
+namespace {
+
+// The screen's pixels can be blended here when they are laid out as the textures' are.
+bool blends_here(const SDL_Surface* screen) {
+  const SDL_PixelFormat* f = screen ? screen->format : nullptr;
+  return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+}
+
+// Straight alpha: only the alpha channel scales.
+void fade(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to, int step) {
+  to.resize(from.size());
+  const auto s = static_cast<std::uint32_t>(step);
+  constexpr std::uint32_t half = PreparedCopies::kOpacitySteps / 2;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const std::uint32_t p = from[i], a = p >> 24;
+    to[i] = a == 0 ? p : ((a * s + half) / PreparedCopies::kOpacitySteps) << 24 | (p & 0xFFFFFFu);
+  }
+}
+
+}  // namespace
+
 bool PreparedCopies::make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint) {
   if (c.full) SDL_DestroyTexture(c.full);
   if (c.faded) SDL_DestroyTexture(c.faded);
   c.faded = nullptr;
   c.faded_step = 0;
+  std::vector<std::uint32_t>().swap(c.pixels);
+  std::vector<std::uint32_t>().swap(c.faded_pixels);
   c.full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!c.full) return false;
   c.ready_w = w, c.ready_h = h, c.ready_tint = c.tint;
@@ -47,32 +72,82 @@ bool PreparedCopies::make_faded(Copy& c, int step) {
   SDL_SetRenderTarget(renderer_, previous);
   restore_target_();
   if (!read) return false;
-  // Straight alpha: only the alpha channel scales.
-  for (std::uint32_t& p : pixels_) {
-    const std::uint32_t a = p >> 24;
-    if (a == 0) continue;
-    p = ((a * static_cast<std::uint32_t>(step) + kOpacitySteps / 2) / kOpacitySteps) << 24 | (p & 0xFFFFFFu);
-  }
+  fade(pixels_, pixels_, step);
   if (SDL_UpdateTexture(c.faded, nullptr, pixels_.data(), w * 4) != 0) return false;
   c.faded_step = step;
   return true;
 }
 
-bool PreparedCopies::draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha,
-                          bool additive) {
+bool PreparedCopies::keep_pixels(Copy& c) {
+  const int w = c.ready_w, h = c.ready_h;
+  c.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, c.full);
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, c.pixels.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  restore_target_();
+  SDL_DestroyTexture(c.full);
+  c.full = nullptr;
+  if (!read) std::vector<std::uint32_t>().swap(c.pixels);
+  return read;
+}
+
+void PreparedCopies::blend_onto(Copy& c, int step, SDL_Rect at, SDL_Surface* screen) {
+  const std::vector<std::uint32_t>* shown = &c.pixels;
+  if (step < kOpacitySteps) {
+    if (c.faded_step != step || c.faded_pixels.empty()) {
+      fade(c.pixels, c.faded_pixels, step);
+      c.faded_step = step;
+    }
+    shown = &c.faded_pixels;
+  }
+  // Whatever the renderer still holds goes first, so that the copy lands on it.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect bounds{0, 0, screen->w, screen->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return;
+  }
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&at, &bounds, &area)) return;
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * screen->pitch) +
+                area.x;
+    const std::uint32_t* from = shown->data() +
+                                static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(c.ready_w) +
+                                static_cast<std::size_t>(area.x - at.x);
+    blend_row(row, from, area.w);
+  }
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+}
+
+bool PreparedCopies::draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha, bool additive,
+                          SDL_Surface* screen) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if (w * h < 512 * 512) return false;
   const std::uint32_t key = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
   Copy& c = copies_[source];
-  const bool ready = c.full && c.ready_w == w && c.ready_h == h && c.ready_tint == key;
+  const bool here = !additive && blends_here(screen);
+  const bool ready = (here ? !c.pixels.empty() : c.full != nullptr) && c.ready_w == w && c.ready_h == h &&
+                     c.ready_tint == key;
   if (!ready) {
     // Only a request repeated as it was last time pays for a copy, so a changing size or tint never does.
     const bool repeated = c.w == w && c.h == h && c.tint == key;
     c.w = w, c.h = h, c.tint = key;
     if (!repeated || !make_full(c, source, w, h, tint)) return false;
+    if (here && !keep_pixels(c)) return false;
   }
   const int step = std::clamp(static_cast<int>(std::lround(alpha * kOpacitySteps)), 0, kOpacitySteps);
   if (step == 0) return true;
+  SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+  if (here) {
+    blend_onto(c, step, at_pixels, screen);
+    return true;
+  }
   SDL_Texture* shown = c.full;
   if (step < kOpacitySteps) {
     if ((c.faded_step != step || !c.faded) && !make_faded(c, step)) return false;
@@ -81,7 +156,6 @@ bool PreparedCopies::draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint
   SDL_SetTextureBlendMode(shown, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(shown, 255, 255, 255);
   SDL_SetTextureAlphaMod(shown, 255);
-  SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
   SDL_RenderCopy(renderer_, shown, nullptr, &at_pixels);
   return true;
 }

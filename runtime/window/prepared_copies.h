@@ -6,6 +6,9 @@
 // So a sprite drawn at the same size and tint twice in a row gets a copy at that size with the tint baked
 // in, and one drawn faded gets a second copy with its opacity (in 64 steps) baked in as well. The opacity
 // copy is worked out here from the first one's pixels, which costs a fraction of one slow blit.
+//
+// Drawn straight onto the screen's own surface, the copies are kept as pixels rather than textures and
+// blended here, with the blitter's own arithmetic but some five times faster.
 #pragma once
 
 #include <SDL.h>
@@ -30,8 +33,10 @@ class PreparedCopies {
   PreparedCopies& operator=(const PreparedCopies&) = delete;
 
   // Draws source (straight alpha) into dst, in whole pixels, from a prepared copy, when one is worth it.
-  // False when the caller should draw it the ordinary way.
-  bool draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha, bool additive);
+  // False when the caller should draw it the ordinary way. `screen` is the surface the renderer draws on
+  // when its target is the screen, or null.
+  bool draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha, bool additive,
+            SDL_Surface* screen);
   // Every copy goes: the art or the renderer's textures changed.
   void drop();
 
@@ -46,9 +51,14 @@ class PreparedCopies {
     std::uint32_t ready_tint = 0;
     SDL_Texture* faded = nullptr;  // the full copy at `faded_step` of kOpacitySteps
     int faded_step = 0;
+    // Blended here instead: the full copy's pixels, read back once, and the faded ones worked out of them.
+    std::vector<std::uint32_t> pixels, faded_pixels;
   };
   bool make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint);
   bool make_faded(Copy& c, int step);
+  // The full copy's texture becomes pixels.
+  bool keep_pixels(Copy& c);
+  void blend_onto(Copy& c, int step, SDL_Rect at, SDL_Surface* screen);
 
   SDL_Renderer* renderer_;
   std::function<void()> restore_target_;

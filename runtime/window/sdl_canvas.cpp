@@ -231,7 +231,8 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
   SDL_FPoint centre{static_cast<float>((origin_left - ink_left) * sx * place_.scale),
                     static_cast<float>((origin_top - ink_top) * sy * place_.scale)};
   if (prepared_ && !plain_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
-      prepared_->draw(f->texture, dst, blend, alpha, additive_))
+      prepared_->draw(f->texture, dst, blend, alpha, additive_,
+                      screen_ && !SDL_GetRenderTarget(renderer_) ? screen_() : nullptr))
     return;
   int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   prepare_texture(f->texture, blend, alpha);

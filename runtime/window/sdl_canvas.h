@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ class SdlCanvas final : public Canvas {
   }
 
   bool premultiplied_blending() const { return premultiplied_; }
+  // The surface the software renderer draws the screen on, which big sprites are then blended onto directly.
+  void set_screen_surface(std::function<SDL_Surface*()> screen) { screen_ = std::move(screen); }
   // Plain drawing, for measuring against: every sprite one scaled, tinted copy of its art and every circle
   // a triangle fan, with no disc texture, cached discs or prepared copies.
   void set_plain(bool plain) { plain_ = plain; }
@@ -109,6 +112,7 @@ class SdlCanvas final : public Canvas {
   bool software_ = false;
   bool plain_ = false;
   std::unique_ptr<PreparedCopies> prepared_;  // software renderer only
+  std::function<SDL_Surface*()> screen_;
   std::unordered_map<Uint64, SDL_Texture*> discs_;
   Colour background_ = kBlack;
   bool additive_ = false;

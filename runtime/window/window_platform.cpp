@@ -187,6 +187,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::
   }
   p->canvas_ = SdlCanvas::make(p->renderer_, assets.art, error);
   if (!p->canvas_) return nullptr;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(p->renderer_, &info) == 0 && std::string(info.name) == "software")
+    p->canvas_->set_screen_surface([window = p->window_] { return SDL_GetWindowSurface(window); });
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   // The game makes surfaces before its first frame; they are as sharp as the screen's picture.
   p->canvas_->begin_picture(p->drawable_extent());

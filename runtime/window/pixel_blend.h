@@ -1,0 +1,14 @@
+// Blending a row of straight-alpha ARGB pixels over another, with exactly the arithmetic of SDL's software
+// blitter, only several times faster where the processor has AVX2.
+#pragma once
+
+#include <cstdint>
+
+namespace runtime::window {
+
+// dst[i] = src[i] over dst[i] for n pixels (0xAARRGGBB, straight alpha): a fully transparent source pixel
+// leaves the destination, an opaque one replaces it, and the rest mix each channel as
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha channel with s = 255.
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n);
+
+}  // namespace runtime::window

@@ -1,0 +1,48 @@
+// The fast row blend against SDL's own software blitter, pixel for pixel.
+#include "runtime/window/pixel_blend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(PixelBlend, GivesExactlyWhatSdlsBlitterGives) {
+  // Random pixels with every alpha, and the transparent and opaque ones SDL treats apart, over an
+  // opaque-less (window) and an alpha (off-screen) destination.
+  constexpr int kW = 257, kH = 64;
+  std::mt19937 random(7);
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    ASSERT_TRUE(src && dst);
+    auto* s = static_cast<std::uint32_t*>(src->pixels);
+    auto* d = static_cast<std::uint32_t*>(dst->pixels);
+    ASSERT_EQ(src->pitch, kW * 4);
+    ASSERT_EQ(dst->pitch, kW * 4);
+    for (int i = 0; i < kW * kH; ++i) {
+      s[i] = random();
+      if (i % 5 == 0) s[i] &= 0x00FFFFFF;
+      if (i % 7 == 0) s[i] |= 0xFF000000;
+      d[i] = random();
+    }
+    std::vector<std::uint32_t> ours(d, d + kW * kH);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0);
+    // Odd lengths, so that the vector loop's tail is covered too.
+    for (int y = 0; y < kH; ++y) runtime::window::blend_row(ours.data() + y * kW, s + y * kW, kW);
+    const std::uint32_t kept = format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    int wrong = 0;
+    for (int i = 0; i < kW * kH; ++i)
+      if ((ours[static_cast<std::size_t>(i)] & kept) != (d[i] & kept)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include "core/app_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "runtime/number_text.h"
@@ -14,6 +15,13 @@ template <class T>
 bool read_whole(std::string_view s, T& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A token as a message shows it: a long one is cut short, so that a line of megabytes stays one short line.
+std::string shown(std::string_view token) {
+  constexpr std::size_t kShown = 40;
+  if (token.size() <= kShown) return std::string(token);
+  return std::string(token.substr(0, kShown)) + "...";
 }
 
 }  // namespace
@@ -53,12 +61,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--frames needs a value");
       long n = 0;
       if (!read_whole(v, n) || n < 0)
-        return fail("--frames needs a whole number of 0 or more, not '" + v + "'");
+        return fail("--frames needs a whole number of 0 or more, not '" + shown(v) + "'");
       o.frames = n;
     } else if (a == "--seed") {
       if (!value(v)) return fail("--seed needs a value");
       std::uint64_t n = 0;
-      if (!read_whole(v, n)) return fail("--seed needs a whole number of 0 or more, not '" + v + "'");
+      if (!read_whole(v, n)) return fail("--seed needs a whole number of 0 or more, not '" + shown(v) + "'");
       o.seed = n;
     } else if (a == "--save-dir") {
       if (!value(v)) return fail("--save-dir needs a value");
@@ -71,7 +79,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--screenshot needs a value");
       o.screenshot = v;
     } else {
-      return fail("unknown option '" + a + "'");
+      return fail("unknown option '" + shown(a) + "'");
     }
   }
   if (o.headless && !o.frames && !o.help) return fail("--headless needs --frames N");
@@ -97,7 +105,7 @@ std::vector<runtime::PointerEvent> parse_pointer_script(std::string_view text, s
     if (w.size() != 4) return bad("expected 'FRAME press|hold|release X Y'");
     runtime::PointerEvent e;
     if (!read_whole(w[0], e.frame) || e.frame < 1)
-      return bad("frame '" + w[0] + "' is not a whole number from 1");
+      return bad("frame '" + shown(w[0]) + "' is not a whole number from 1");
     if (w[1] == "press") {
       e.action = runtime::PointerAction::press;
     } else if (w[1] == "hold") {
@@ -105,11 +113,15 @@ std::vector<runtime::PointerEvent> parse_pointer_script(std::string_view text, s
     } else if (w[1] == "release") {
       e.action = runtime::PointerAction::release;
     } else {
-      return bad("action '" + w[1] + "' is not press, hold or release");
+      return bad("action '" + shown(w[1]) + "' is not press, hold or release");
     }
     auto x = runtime::read_finite_number(w[2]);
     auto y = runtime::read_finite_number(w[3]);
-    if (!x || !y) return bad("position '" + w[2] + " " + w[3] + "' is not two numbers");
+    if (!x || !y) return bad("position '" + shown(w[2]) + " " + shown(w[3]) + "' is not two numbers");
+    // Far beyond any window; larger ones would only overflow the camera's sums.
+    if (std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate)
+      return bad("position '" + shown(w[2]) + " " + shown(w[3]) + "' is outside -" +
+                 runtime::exact_number(kMaxCoordinate) + " to " + runtime::exact_number(kMaxCoordinate));
     e.x = *x;
     e.y = *y;
     events.push_back(e);

@@ -32,6 +32,9 @@ struct ParsedOptions {
 
 ParsedOptions parse_options(const std::vector<std::string>& args);
 
+// The largest pointer coordinate a script may give, either way, in world units.
+constexpr double kMaxCoordinate = 100000;
+
 // One event a line: "FRAME press|hold|release X Y" in world units; blank lines and '#' comments are skipped.
 // On a malformed line, `error` names it and the result is empty.
 std::vector<runtime::PointerEvent> parse_pointer_script(std::string_view text, std::string& error);

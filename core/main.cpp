@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   // Everything that can be wrong with the input is found before any save file is touched.
   std::vector<runtime::PointerEvent> script;
   if (o.input) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(*o.input, ec))
+      return fail("cannot read input file '" + o.input->string() + "': it is a folder");
     std::ifstream in(*o.input, std::ios::binary);
     if (!in) return fail("cannot read input file '" + o.input->string() + "'");
     std::stringstream text;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's command line: every bad flag, missing value, unreadable input file or malformed input line
-# gets one line naming the problem, exit code 2, and no save file is touched.
+# gets one short line naming the problem (a huge token cut short), exit code 2, and no save file is touched.
 set -u
 game=$1
 work=$(mktemp -d)
@@ -12,6 +12,10 @@ printf '1 press 10 10\n2 hover 10 10\n' > "$work/bad_action.txt"
 printf '1 press 10\n' > "$work/short.txt"
 printf '0 press 10 10\n' > "$work/frame_zero.txt"
 printf '3 release 10 nan\n' > "$work/nan.txt"
+printf '1 press 10 10\n2 hold 1e300 10\n' > "$work/huge_x.txt"
+printf '1 press 10 -100001\n' > "$work/far_y.txt"
+mkdir "$work/folder_input"
+{ printf '1 press '; head -c 5000000 /dev/zero | tr '\0' 'x'; printf ' 10\n'; } > "$work/huge_token.txt"
 failures=0
 
 expect_refusal() {
@@ -22,8 +26,8 @@ expect_refusal() {
   status=$?
   local lines
   lines=$(printf '%s' "$err" | grep -c '')
-  if [[ $status -ne 2 || $lines -ne 1 || $err != *"$needle"* ]]; then
-    echo "FAIL $what: status $status, message '$err' (wanted exit 2 and one line naming '$needle')"
+  if [[ $status -ne 2 || $lines -ne 1 || $err != *"$needle"* || ${#err} -gt 400 ]]; then
+    echo "FAIL $what: status $status, message '$err' (wanted exit 2 and one short line naming '$needle')"
     failures=$((failures + 1))
   fi
   if [[ $(cat "$saves/CoreFile.txt") != "keep me" || $(ls "$saves" | wc -l) -ne 1 ]]; then
@@ -43,6 +47,11 @@ expect_refusal "bad action" "line 2" --headless --frames 5 --save-dir "$saves" -
 expect_refusal "short line" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/short.txt"
 expect_refusal "frame zero" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/frame_zero.txt"
 expect_refusal "not a number" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/nan.txt"
+expect_refusal "huge coordinate" "line 2" --headless --frames 5 --save-dir "$saves" --input "$work/huge_x.txt"
+expect_refusal "far coordinate" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/far_y.txt"
+expect_refusal "input is a folder" "folder" --headless --frames 5 --save-dir "$saves" --input "$work/folder_input"
+expect_refusal "huge bad token" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/huge_token.txt"
+expect_refusal "huge unknown flag" "unknown option" --headless --frames 5 --save-dir "$saves" "--$(head -c 100000 /dev/zero | tr '\0' 'y')"
 
 # And a good run writes the 22 files and prints one JSON object.
 good="$work/good"

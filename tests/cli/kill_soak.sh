@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Kill soak: the game is killed (SIGKILL) at random moments of a long headless run with random taps, then of
+# windowed runs under Xvfb. After every kill all 22 files are there and whole, the next launch resumes the
+# last completed save (the saved frame counter and every ground's cash), says nothing on the error stream,
+# and no NAME.bad appears. Last, a hang-up (SIGHUP) ends the window with its final save, as closing it does.
+# Usage: kill_soak.sh PATH/TO/tarrowmark [HEADLESS_ROUNDS] [WINDOW_ROUNDS].
+set -u
+game=$1
+headless_rounds=${2:-12}
+window_rounds=${3:-4}
+work=$(mktemp -d)
+saves="$work/saves"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+RANDOM=$$
+failures=0
+fail() {
+  echo "FAIL after kill $round ($mode): $*"
+  failures=$((failures + 1))
+}
+
+# The value at 1-based position N of a one-line save file.
+value() { awk -v n="$2" '{ for (i = 1; i <= NF; i++) if (++k == n) { print $i; exit } }' "$1"; }
+
+# Checks the folder as the kill left it, then relaunches for five frames (every ground has read its files
+# by then) and compares what the game holds with the files.
+check_after_kill() {
+  local name missing=0 dump
+  rm -rf "$work/snap"
+  cp -a "$saves" "$work/snap"
+  for name in CoreFile.txt Inventory.txt {0..9}Ground.txt {0..9}Asset.txt; do
+    [[ -s "$work/snap/$name" ]] || { fail "$name is missing or empty"; missing=1; }
+  done
+  [[ $missing -eq 0 ]] || return
+  dump=$("$game" --headless --frames 5 --seed 1 --save-dir "$saves" --dump-state 2>"$work/err")
+  local status=$?
+  [[ $status -eq 0 && ! -s "$work/err" ]] || fail "the relaunch exited $status saying: $(head -c 300 "$work/err")"
+  compgen -G "$saves/*.bad" >/dev/null && fail "a file was kept aside: $(ls "$saves"/*.bad)"
+  compgen -G "$saves/.*.tmp" >/dev/null && fail "stale temporary files are left: $(ls -a "$saves")"
+  local want_time got_time
+  want_time=$(($(value "$work/snap/CoreFile.txt" 2) + 5))
+  got_time=$(grep -o '"TIME":[^,}]*' <<<"$dump" | head -n1 | cut -d: -f2)
+  [[ "$got_time" == "$want_time" ]] || fail "TIME is $got_time after the relaunch, not $want_time"
+  last_time=$got_time
+  local i=0 cash
+  while read -r cash; do
+    [[ $i -lt 10 ]] || break
+    local want
+    want=$(value "$work/snap/${i}Ground.txt" 6)
+    awk -v a="$cash" -v b="$want" 'BEGIN { exit !(a + 0 == b + 0) }' ||
+      fail "ground $i holds cash $cash, its file $want"
+    i=$((i + 1))
+  done < <(grep -o '"cash":[^,}]*' <<<"$dump" | cut -d: -f2)
+}
+
+# Random taps all over the picture for the headless runs: map buttons, grounds, buildings.
+awk -v seed=$RANDOM 'BEGIN { srand(seed); for (f = 20; f < 400000; f += 7 + int(rand() * 40)) {
+  x = int(rand() * 1920); y = int(rand() * 1080)
+  print f, "press", x, y; print f + 1, "release", x, y } }' >"$work/taps.txt"
+
+# A first launch writes all 22 files; from then on they must always be there.
+"$game" --headless --frames 10 --seed 1 --save-dir "$saves" || { echo "the first launch failed"; exit 1; }
+last_time=none
+mode=headless
+for round in $(seq "$headless_rounds"); do
+  "$game" --headless --frames 100000000 --seed "$round" --save-dir "$saves" --input "$work/taps.txt" \
+    2>/dev/null &
+  game_pid=$!
+  sleep "0.$((RANDOM % 6 + 1))$((RANDOM % 10))"
+  kill -9 "$game_pid"
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+  check_after_kill
+done
+echo "headless: $headless_rounds kills, the saved game at frame $last_time"
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "windowed kills skipped: Xvfb or xdotool is not installed"
+  [[ $failures -eq 0 ]]
+  exit
+fi
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mode=window
+for round in $(seq "$window_rounds"); do
+  "$game" --seed "$round" --save-dir "$saves" 2>/dev/null &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  if [[ -z "$window" ]]; then
+    fail "no window appeared"
+  else
+    # Past the title screen, then a few taps at random while it plays and saves.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+    for _ in $(seq $((RANDOM % 4 + 2))); do
+      sleep "0.$((RANDOM % 10))"
+      xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT)) click 1
+    done
+  fi
+  kill -9 "$game_pid"
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+  check_after_kill
+done
+echo "window: $window_rounds kills, the saved game at frame $last_time"
+
+# A fresh game, so that only the final save can move the saved frame counter off 0 this early.
+mode=hang-up
+round=1
+rm -rf "$saves"
+"$game" --seed 1 --save-dir "$saves" 2>/dev/null &
+game_pid=$!
+if timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' >/dev/null; then
+  sleep 0.5
+  xdotool mousemove 960 540 click 1
+  sleep 2
+  kill -HUP "$game_pid"
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  saved_time=$(value "$saves/CoreFile.txt" 2)
+  [[ $status -eq 0 && $saved_time -gt 0 ]] ||
+    fail "the game exited $status on SIGHUP and saved frame ${saved_time:-nothing}"
+  echo "hang-up: exit $status, the final save at frame $saved_time"
+else
+  fail "no window appeared"
+fi
+[[ $failures -eq 0 ]]

@@ -317,6 +317,9 @@ void Ground::step_zoom() {
 void Ground::draw_world(runtime::Canvas& canvas) {
   const Ground* played = game_.g.THEME_ID;
   if (is_current()) {
+    // The played ground is drawn whole, whatever opacity it had faded to on the map before it became the
+    // played one (entered mid-fade, or handed play by a bankruptcy while it was hidden).
+    alpha = 1;
     step_zoom();
   } else {
     scale = 0.5;

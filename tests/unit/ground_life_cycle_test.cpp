@@ -134,6 +134,40 @@ TEST_F(GroundTest, BankruptcyOnALaterGroundLocksItAndReturnsToTheFirst) {
   EXPECT_EQ(game().g.THEME_ID, &ground(0));
 }
 
+// The played ground is drawn whole however it became the played one, and the map shows every unlocked
+// ground once it has faded in.
+TEST_F(GroundTest, ThePlayedGroundIsDrawnWholeAndTheMapShowsEveryUnlockedGround) {
+  launch();
+  run(5);
+  auto& first = ground(0);
+  auto& desert = ground(1);
+  desert.unlock = 1;
+  tap(1900, 1060);  // the map button
+  run(4);
+  ASSERT_GT(desert.alpha, 0);
+  ASSERT_LT(desert.alpha, 1) << "still fading in";
+  tap(desert.x, desert.y - 250);
+  run(60);
+  ASSERT_EQ(game().g.THEME, 1);
+  ASSERT_EQ(desert.animation, 0);
+  EXPECT_EQ(desert.alpha, 1) << "entered mid-fade";
+  EXPECT_EQ(first.alpha, 0) << "hidden while another ground is played";
+
+  // Bankrupt during play: the hidden first ground takes over on the map.
+  desert.cash = 0;
+  run(2);
+  ASSERT_EQ(game().g.THEME, 0);
+  EXPECT_EQ(first.alpha, 1);
+  tap(960, 540);  // closes the message
+  run(25);
+  for (int i : {0, 1}) EXPECT_EQ(ground(i).alpha, 1) << i;
+  tap(1900, 1060);  // back into the first ground
+  run(60);
+  EXPECT_EQ(first.animation, 0);
+  EXPECT_EQ(first.alpha, 1);
+  EXPECT_EQ(first.scale, 1);
+}
+
 TEST_F(GroundTest, BankruptcyOnTheFirstGroundStartsTheWholeGameAgain) {
   launch();
   run(5);

@@ -17,10 +17,6 @@ constexpr double kMargin = 80;
 constexpr runtime::Colour kInk = presentation::palette::kInk;
 constexpr const char* kSoundCredit = "Sound effects synthesised by the game itself";
 
-// Title birds start up to 320 pixels beyond the bottom-right corner, further than a bird flies in the
-// 10 frames a ground's birds get before they may leave; these get time enough to reach the view.
-constexpr double kTitleBirdGrace = 30;
-
 }  // namespace
 
 void TitleScreen::on_create() {
@@ -53,7 +49,6 @@ void TitleScreen::send_flock() {
     bird.speed = 15;
     bird.direction = 135;
     bird.scale_x = -1;
-    bird.timer[0] = kTitleBirdGrace;
   }
 }
 

@@ -1,23 +1,36 @@
-// Flock timing, formation and sound; a bird leaves once it is out of the room, and the first to leave
-// stops the flock's sound.
+// Flock timing, formation and sound; a bird leaves once it has flown across the room and out of it, and the
+// first to leave stops the flock's sound.
 #include "grounds/bird_flock.h"
 
 #include "core/game_controller.h"
 #include "grounds/ground.h"
 #include "presentation/sound_ids.h"
 #include "presentation/sprite_ids.h"
+#include "runtime/world.h"
 
 namespace grounds {
+
+namespace {
+
+// Flocks start outside the room and fly in. A bird that has not come in after this long (about twice the
+// time to cross the room from the furthest start) never will, and may go.
+constexpr double kBirdLifetime = 450;
+
+}  // namespace
 
 void Bird::on_create() {
   sprite = static_cast<int>(presentation::Sprite::bird);
   frame_speed = 1;
-  timer[0] = 10;
+  timer[0] = kBirdLifetime;
   kill = 0;
 }
 
 void Bird::on_timer(int t) {
   if (t == 0) kill = 1;
+}
+
+void Bird::update() {
+  if (kill == 0 && !runtime::World::wholly_outside_room(box())) kill = 1;
 }
 
 void Bird::outside_room() {

@@ -14,9 +14,10 @@ class Bird final : public runtime::Entity {
   explicit Bird(core::Game* game) : game_(game) { notify_outside_ = true; }
   void on_create() override;
   void on_timer(int timer) override;
+  void update() override;
   void outside_room() override;
 
-  double kill = 0;
+  double kill = 0;  // 1 once the bird may leave: it has been in the room, or flown long enough to cross it
   double index = -1;
 
  private:

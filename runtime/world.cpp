@@ -154,8 +154,7 @@ void World::step(const Pointer& pointer) {
     if (!live(e)) continue;
     apply_motion(*e);
     if (e->notifies_outside()) {
-      Box b = e->box();
-      if (b.right < 0 || b.left > kRoomWidth || b.bottom < 0 || b.top > kRoomHeight) e->outside_room();
+      if (wholly_outside_room(e->box())) e->outside_room();
     }
   }
   merge_new();

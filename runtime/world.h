@@ -22,6 +22,10 @@ class World {
 
   static constexpr double kRoomWidth = 1920;
   static constexpr double kRoomHeight = 1080;
+  // Whether a box lies wholly outside the room (the outside_room() event's test).
+  static bool wholly_outside_room(const Box& b) {
+    return b.right < 0 || b.left > kRoomWidth || b.bottom < 0 || b.top > kRoomHeight;
+  }
 
   // Creates an entity at (x, y) and runs its creation handler at once.
   template <class T, class... Args>

@@ -167,8 +167,10 @@ void redraw_log(Ship& ship) {
     ship.scroll = -scroll_room(ship);
     ship.log_drawn = false;
   }
-  // The picture changes only with the log and its scroll.
+  // The picture changes only with the log and its scroll. A frame that nobody sees draws nothing into it,
+  // so the picture waits for the next frame that shows.
   if (ship.log_drawn && ship.scroll == ship.log_drawn_scroll) return;
+  if (!canvas.reaches_screen()) return;
   ship.log_drawn = true;
   ship.log_drawn_scroll = ship.scroll;
   canvas.set_target(ship.log_surface);

@@ -62,6 +62,8 @@ class Canvas {
                                  double y, double alpha = 1) = 0;
   virtual double text_width(std::string_view s, Font f) = 0;
   virtual double text_height(std::string_view s, Font f, double wrap_width) = 0;
+  // False for the canvas of frames that nobody sees: what is drawn through it, into surfaces too, is lost.
+  virtual bool reaches_screen() const { return true; }
 };
 
 }  // namespace runtime

@@ -31,6 +31,7 @@ class HiddenCanvas final : public Canvas {
   double text_height(std::string_view s, Font f, double wrap_width) override {
     return real_.text_height(s, f, wrap_width);
   }
+  bool reaches_screen() const override { return false; }
 
  private:
   Canvas& real_;

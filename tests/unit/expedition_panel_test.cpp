@@ -200,4 +200,27 @@ TEST_F(ExpeditionPanelTest, TheLogScrollsByDragAndFollowsNewLines) {
   EXPECT_EQ(s.scroll, bottom);
 }
 
+// Frames that nobody sees (a minimised window, the frames before a screenshot) draw nothing into the log's
+// picture: the first frame that shows draws it.
+TEST_F(ExpeditionPanelTest, TheLogPictureIsDrawnInTheFirstFrameThatShows) {
+  MeasuringPlatform platform;
+  core::GameSession::Config config;
+  config.save_dir = folder;
+  config.seed = 3;
+  config.durable = false;
+  session = std::make_unique<core::GameSession>(config, &platform);
+  platform.canvas_.hidden = true;
+  run(10);
+  Ship& s = *game().ship;
+  s.depart(0);
+  s.timer[0] = -1;
+  s.log("Set sail.#");
+  run(5);
+  platform.canvas_.hidden = false;
+  run(1);
+  EXPECT_NE(platform.canvas_.find_text(s.event_log), nullptr);
+  run(1);
+  EXPECT_EQ(platform.canvas_.find_text(s.event_log), nullptr) << "drawn once, then kept";
+}
+
 }  // namespace

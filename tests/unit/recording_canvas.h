@@ -28,6 +28,7 @@ struct DrawCall {
 class RecordingCanvas final : public runtime::Canvas {
  public:
   std::vector<DrawCall> calls;
+  bool hidden = false;  // stands for the canvas of frames that nobody sees
 
   // Per-character advance and line height of each font, in pixels.
   static double advance(runtime::Font f) {
@@ -79,6 +80,7 @@ class RecordingCanvas final : public runtime::Canvas {
     d.text = std::string(s);
     d.style = style;
   }
+  bool reaches_screen() const override { return !hidden; }
   int create_surface(int, int) override { return next_surface_++; }
   bool surface_exists(int s) override { return s >= 0 && s < next_surface_; }
   void set_target(int) override {}

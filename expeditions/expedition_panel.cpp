@@ -32,12 +32,28 @@ runtime::TextStyle style(Font f, HAlign h, runtime::Colour c = runtime::kBlack, 
   return {f, h, VAlign::top, c, alpha, -1};
 }
 
-bool island_played(const Ship& ship) {
-  return ship.game().g.THEME == kIslandType;
+// The Island played and not on or toward the map view: the ship and its panel are drawn and answer taps.
+bool island_in_view(const Ship& ship) {
+  return ship.game().g.THEME == kIslandType && ship.par && ship.par->animation < 2;
 }
 
 bool panel_shown(const Ship& ship) {
-  return island_played(ship) && ship.par && ship.par->animation < 2 && ship.show_ship > 0;
+  return island_in_view(ship) && ship.show_ship > 0;
+}
+
+double row_top(double top, int row) {
+  return top + 45 + 140 * row;
+}
+
+// The route row under a point while the route select is fully open, or -1.
+int route_row_at(const Ship& ship, double px, double py) {
+  if (ship.stat != 0 || ship.show_ship != 1 || !island_in_view(ship)) return -1;
+  const double top = ship.y - kRise;
+  for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i) {
+    if (in_range(px, ship.x - 190, ship.x + 180) && in_range(py, row_top(top, i), row_top(top, i) + 130))
+      return i;
+  }
+  return -1;
 }
 
 // How far the log can scroll up: the part of the wrapped log below the shown 400 pixels.
@@ -65,11 +81,10 @@ bool step_slide(Ship& ship) {
 
 void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
   const double x = ship.x;
-  const runtime::Pointer& p = ship.game().pointer();
   const double rum_shown = ship.game().controller->rum_show;
   for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i) {
     const Route& r = kRoutes[static_cast<std::size_t>(i)];
-    const double row = top + 45 + 140 * i;
+    const double row = row_top(top, i);
     const bool bright = rum_shown > r.rum;
     const double text_alpha = bright ? 1 : 0.45;
     canvas.rect(x - 190, row, x + 190, row + 130, runtime::kWhite, bright ? 0.5 : 0.2);
@@ -78,11 +93,12 @@ void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
                 style(Font::ms, HAlign::left, runtime::kBlack, text_alpha));
     canvas.text(runtime::plain_number(r.rum) + " Rums", x + 165, row + 64,
                 style(Font::ms, HAlign::right, presentation::palette::kRumText, text_alpha));
-    // Dim rows are tappable too: the ship sails with whatever rum there is.
-    if (p.pressed && in_range(p.x, x - 190, x + 180) && in_range(p.y, row, row + 130) && ship.stat == 0) {
-      ship.depart(i);
-      ship.game().audio().play(presentation::sound_id(presentation::Sound::tap));
-    }
+  }
+  // Dim rows are tappable too: the ship sails with whatever rum there is.
+  const runtime::Pointer& p = ship.game().pointer();
+  if (const int row = p.pressed ? route_row_at(ship, p.x, p.y) : -1; row >= 0) {
+    ship.depart(row);
+    ship.game().audio().play(presentation::sound_id(presentation::Sound::tap));
   }
 }
 
@@ -135,9 +151,11 @@ void draw_home(Ship& ship, runtime::Canvas& canvas, double top) {
 }  // namespace
 
 void expedition_panel_input(Ship& ship) {
-  if (!island_played(ship)) return;
+  // On or toward the map view the ship is not drawn, and its spot answers nothing.
+  if (!island_in_view(ship)) return;
   const runtime::Pointer& p = ship.game().pointer();
-  if (p.pressed && ship.hit(p.x, p.y)) {
+  // The lowest route row reaches over the ship's picture: there the row takes the press.
+  if (p.pressed && ship.hit(p.x, p.y) && route_row_at(ship, p.x, p.y) < 0) {
     if (ship.show_ship == 0) {
       ship.show_ship = 0.6;
       ship.runner = 0;
@@ -199,7 +217,7 @@ void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas) {
 }
 
 void draw_ship_in_world(Ship& ship, runtime::Canvas& canvas) {
-  if (!island_played(ship) || !ship.par || ship.par->animation >= 2) return;
+  if (!island_in_view(ship)) return;
   const double d = std::min(std::max(ship.ship_dist, 0.0), 2.0) / 2;
   canvas.sprite(ship.sprite, ship.frame, ship.x, ship.y, 1, 1, 0, runtime::kWhite, 1);
   const double alpha = d < 0.8 ? 1 : d < 1 ? (1 - d) * 5 : 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "expeditions/ship.h"
+#include "panel/map_panel.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
 #include "test_session.h"
@@ -100,6 +101,32 @@ TEST_F(ExpeditionPanelTest, RouteRowsAreBrightWithMoreRumThanTheyLoadAndAllCanBe
   EXPECT_EQ(s.stat, 1);
   EXPECT_GT(s.ship_rum, 799) << "all 800 loaded, one frame of it burnt";
   EXPECT_EQ(controller().rum, 0);
+}
+
+// Where the lowest route row lies over the ship's picture, the row takes the press and the ship sails.
+TEST_F(ExpeditionPanelTest, ARouteRowOverTheShipSendsTheShipOut) {
+  Ship& s = on_island();
+  open(s);
+  const double row_top = s.y - 500 + 45 + 140 * 2;
+  double px = 0, py = 0;
+  for (double y = row_top + 2; y < row_top + 130 && px == 0; y += 2)
+    for (double x = s.x - 188; x < s.x + 178 && px == 0; x += 2)
+      if (s.hit(x, y)) px = x, py = y;
+  ASSERT_NE(px, 0) << "the ship's picture reaches into the third row";
+  tap(px, py);
+  run(1);
+  EXPECT_EQ(s.stat, 1) << "sent out on the third route";
+  EXPECT_EQ(s.show_ship, 1) << "the panel stays open, now on the log";
+}
+
+TEST_F(ExpeditionPanelTest, TheShipsSpotAnswersNothingOnTheMapView) {
+  Ship& s = on_island();
+  const auto [px, py] = on_ship(s);
+  ground(9).animation = 2;
+  game().panel->stat = 2;
+  tap(px, py);
+  run(3);
+  EXPECT_EQ(s.show_ship, 0);
 }
 
 TEST_F(ExpeditionPanelTest, TheCooldownRunsOnlyWhileThePanelShowsIt) {

@@ -29,7 +29,28 @@ std::string shown(std::string_view token) {
 std::string usage() {
   return "usage: tarrowmark [--headless --frames N] [--seed N] [--save-dir DIR] [--input FILE] "
          "[--dump-state] "
-         "[--screenshot FILE.png] [--title] [--startup-time]";
+         "[--screenshot FILE.png] [--title] [--startup-time] [--help] [--version]";
+}
+
+std::string help_text(const std::filesystem::path& save_folder) {
+  return usage() +
+         "\n\n"
+         "A game about trading buildings. Without options it opens its window on the title screen.\n\n"
+         "  --headless --frames N   run N frames without window or sound, then exit\n"
+         "  --frames N              with the window: close it after N frames\n"
+         "  --seed N                fix the random seed (default: from the clock)\n"
+         "  --save-dir DIR          keep the save files and settings in DIR\n"
+         "  --input FILE            play a pointer script: 'FRAME press|hold|release X Y' a line\n"
+         "  --dump-state            print the whole game state as JSON at the end\n"
+         "  --screenshot FILE.png   draw frame N (--frames N) off screen and write it as a PNG\n"
+         "  --title                 start a headless or screenshot run on the title screen\n"
+         "  --startup-time          with the window: print the seconds until the first frame is shown\n"
+         "  --help, -h              print this text and exit\n"
+         "  --version               print the version and exit\n\n"
+         "In the game: Esc or the gear button at the top left opens the pause menu; F11 or Alt+Enter\n"
+         "switches fullscreen.\n\n"
+         "Save folder: " +
+         save_folder.string() + "\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -57,6 +78,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.startup_time = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--frames") {
       if (!value(v)) return fail("--frames needs a value");
       long n = 0;
@@ -82,7 +105,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       return fail("unknown option '" + shown(a) + "'");
     }
   }
-  if (o.headless && !o.frames && !o.help) return fail("--headless needs --frames N");
+  if (o.headless && !o.frames && !o.help && !o.version) return fail("--headless needs --frames N");
   return out;
 }
 

@@ -23,6 +23,7 @@ struct AppOptions {
   bool title = false;         // a headless or screenshot run that starts on the title screen
   bool startup_time = false;  // prints how long the window took to show its first frame
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {
@@ -40,5 +41,7 @@ constexpr double kMaxCoordinate = 100000;
 std::vector<runtime::PointerEvent> parse_pointer_script(std::string_view text, std::string& error);
 
 std::string usage();
+// The --help text: the usage line, each option on a line of its own, and the save folder in use.
+std::string help_text(const std::filesystem::path& save_folder);
 
 }  // namespace core

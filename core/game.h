@@ -49,7 +49,9 @@ class Game {
   runtime::World& world() { return world_; }
   runtime::Random& rng() { return world_.random(); }
   const runtime::Pointer& pointer() const { return world_.pointer(); }
-  runtime::Audio& audio() { return world_.platform().audio(); }
+  // The backend's audio, or what the session puts between (the player's sound switches).
+  runtime::Audio& audio() { return audio_ ? *audio_ : world_.platform().audio(); }
+  void use_audio(runtime::Audio& audio) { audio_ = &audio; }
 
   Globals g;
   GameController* controller = nullptr;
@@ -79,6 +81,7 @@ class Game {
 
  private:
   runtime::World& world_;
+  runtime::Audio* audio_ = nullptr;
   bool resetting_ = false;
 };
 

@@ -2,8 +2,11 @@
 #include "core/game_session.h"
 
 #include "core/game_controller.h"
+#include "core/pause_menu_view.h"
 #include "core/title_screen.h"
 #include "grounds/ground.h"
+#include "grounds/level_guide.h"
+#include "presentation/sound_ids.h"
 #include "presentation/sprite_catalogue.h"
 
 namespace core {
@@ -28,12 +31,30 @@ GameSession::GameSession(const Config& config, runtime::Platform* platform)
   platform_ = platform;
   world_ = std::make_unique<runtime::World>(*platform_, random_, *saves_, sprites_);
   game_ = std::make_unique<Game>(*world_);
+  sound_ = std::make_unique<runtime::SoundMix>(
+      platform_->audio(), std::set<int>{presentation::sound_id(presentation::Sound::ambience)});
+  game_->use_audio(*sound_);
+  settings_ = stored_ = load_settings(*saves_);
   if (config.title_first) {
     game_->first_screen = [this](runtime::World& w) { start_title_room(*game_, w); };
   } else {
     game_->first_screen = [this](runtime::World& w) { start_game_room(*game_, w); };
   }
   world_->start(game_->first_screen);
+  // After the room's start, whose window fit it overrides.
+  apply_settings();
+}
+
+void GameSession::apply_settings() {
+  sound_->set_effects(settings_.effects);
+  sound_->set_ambience(settings_.ambience);
+  if (settings_.window) {
+    runtime::WindowPlace place = *settings_.window;
+    place.fullscreen = settings_.fullscreen;
+    platform_->place_window(place);
+  } else if (settings_.fullscreen) {
+    platform_->set_fullscreen(true);
+  }
 }
 
 GameSession::~GameSession() = default;
@@ -43,11 +64,91 @@ void GameSession::set_script(const std::vector<runtime::PointerEvent>& events) {
 }
 
 bool GameSession::step() {
+  if (quit_) return false;
   ++frame_;
   if (!platform_->begin_frame(frame_)) return false;
-  world_->step(platform_->pointer());
+  runtime::Pointer pointer = platform_->pointer();
+  const runtime::Keys keys = platform_->keys();
+  const runtime::Size view = platform_->window_size();
+  // The gear shows in the game room only: on the title screen its corner holds the game's name.
+  const bool gear = game_->controller != nullptr;
+  if (!menu_.open() &&
+      (keys.escape || (gear && pointer.pressed &&
+                       PauseMenu::gear(view.width, view.height).contains(pointer.x, pointer.y)))) {
+    menu_.show();
+    // The key or press that opened the menu chooses nothing on it.
+    runtime::Pointer still = pointer;
+    still.pressed = still.released = false;
+    step_menu(still, {});
+  } else if (menu_.open()) {
+    step_menu(pointer, keys);
+  } else {
+    if (swallow_pointer_) {
+      swallow_pointer_ = pointer.held;
+      pointer.pressed = pointer.held = pointer.released = false;
+    }
+    world_->step(pointer);
+    if (game_->controller) draw_gear(platform_->canvas(), view.width, view.height);
+  }
   platform_->end_frame();
-  return true;
+  return !quit_;
+}
+
+void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys) {
+  const runtime::Size view = platform_->window_size();
+  const std::vector<presentation::TextPage> pages = help_pages();
+  act(menu_.step(pointer, keys, view.width, view.height, pages));
+  swallow_pointer_ = pointer.held;
+  MenuLook look;
+  look.effects = settings_.effects;
+  look.ambience = settings_.ambience;
+  look.fullscreen = platform_->fullscreen();
+  if (game_->controller) {
+    look.daylight = game_->controller->time;
+    if (const grounds::Ground* g = game_->current()) look.ground = g->index;
+  }
+  draw_pause_menu(platform_->canvas(), menu_, look, pages, view.width, view.height);
+}
+
+void GameSession::act(PauseMenu::Action action) {
+  switch (action) {
+    case PauseMenu::Action::none:
+    case PauseMenu::Action::closed:
+      return;
+    case PauseMenu::Action::effects:
+      settings_.effects = !settings_.effects;
+      sound_->set_effects(settings_.effects);
+      break;
+    case PauseMenu::Action::ambience:
+      settings_.ambience = !settings_.ambience;
+      sound_->set_ambience(settings_.ambience);
+      break;
+    case PauseMenu::Action::fullscreen:
+      platform_->set_fullscreen(!platform_->fullscreen());
+      break;
+    case PauseMenu::Action::quit:
+      quit_ = true;
+      return;
+  }
+  store();
+}
+
+void GameSession::store() {
+  settings_.fullscreen = platform_->fullscreen();
+  if (auto place = platform_->window_place()) settings_.window = place;
+  if (settings_ == stored_) return;
+  if (store_settings(*saves_, settings_)) stored_ = settings_;
+}
+
+std::vector<presentation::TextPage> GameSession::help_pages() const {
+  std::vector<presentation::TextPage> pages;
+  for (double t = 0; t < presentation::kTutorialPages; ++t)
+    if (const presentation::TextPage* p = presentation::tutorial_page(t)) pages.push_back(*p);
+  if (const grounds::Ground* g = game_->current(); g && game_->controller) {
+    for (double t = 1; t < grounds::guide_steps(g->index); ++t)
+      if (const presentation::TextPage* p = grounds::guide_page(g->index, t)) pages.push_back(*p);
+  }
+  return pages;
 }
 
 void GameSession::run(long frames) {
@@ -61,6 +162,12 @@ void GameSession::save_everything() {
   for (grounds::Ground* ground : game.map)
     if (ground && ground->loaded()) ground->save_scene();
   game.controller->save_core();
+  saves_->sync_pending();
+}
+
+void GameSession::close() {
+  save_everything();
+  store();
   saves_->sync_pending();
 }
 

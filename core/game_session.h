@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/pause_menu.h"
+#include "core/settings.h"
 #include "runtime/headless_platform.h"
+#include "runtime/sound_mix.h"
 
 namespace core {
 
@@ -31,14 +34,22 @@ class GameSession {
   ~GameSession();
 
   void set_script(const std::vector<runtime::PointerEvent>& events);
-  // Runs one frame; false once the player has closed the window.
+  // Runs one frame: of the game, or of the pause menu while it is open, in which the game stands still.
+  // False once the player has closed the window or chosen Quit.
   bool step();
   void run(long frames);
   // Writes the game-wide files and those of every ground whose load has run, as the autosaves would, and
   // syncs them: the player closing the window keeps what the last seconds earned. Files that were never
   // read this run are left alone, so a window closed during start-up destroys nothing.
   void save_everything();
+  // What the program does when the player leaves, by the window's close button or the menu's Quit: saves
+  // everything and keeps the settings with the window's place.
+  void close();
 
+  const PauseMenu& menu() const { return menu_; }
+  const Settings& settings() const { return settings_; }
+  // The help pages: the first-run tutorial, then the level guide of the ground in play.
+  std::vector<presentation::TextPage> help_pages() const;
   Game& game() { return *game_; }
   runtime::World& world() { return *world_; }
   runtime::Random& random() { return random_; }
@@ -54,7 +65,18 @@ class GameSession {
   runtime::Platform* platform_;
   std::unique_ptr<runtime::World> world_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<runtime::SoundMix> sound_;
+  PauseMenu menu_;
+  Settings settings_, stored_;
+  bool quit_ = false;
+  // After the menu closes, the pointer that was down on it stays the menu's until it is lifted.
+  bool swallow_pointer_ = false;
   long frame_ = 0;
+
+  void apply_settings();
+  void act(PauseMenu::Action action);
+  void store();
+  void step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys);
 };
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "core/app_options.h"
 #include "core/game_session.h"
 #include "core/process_age.h"
+#include "core/settings.h"
 #include "core/state_dump.h"
 #include "presentation/game_assets.h"
 #include "runtime/save_folder_lock.h"
@@ -34,8 +35,13 @@ int main(int argc, char** argv) {
   const std::string usage = core::usage();
   if (!parsed.error.empty()) return fail(parsed.error + " (" + usage + ")");
   const core::AppOptions& o = parsed.options;
+  const std::filesystem::path save_folder = o.save_dir ? *o.save_dir : runtime::SaveArea::default_folder();
   if (o.help) {
-    std::puts(usage.c_str());
+    std::fputs(core::help_text(save_folder).c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::puts("tarrowmark " TARROWMARK_VERSION);
     return 0;
   }
 
@@ -64,7 +70,7 @@ int main(int argc, char** argv) {
   }
 
   // One copy of the game to a save folder: a second one would write the same files from another state.
-  const std::filesystem::path save_dir = o.save_dir ? *o.save_dir : runtime::SaveArea::default_folder();
+  const std::filesystem::path& save_dir = save_folder;
   const bool windowed = !o.headless && !o.screenshot;
   runtime::SaveFolderLock lock(save_dir);
   if (lock.state() == runtime::SaveFolderLock::State::in_use) {
@@ -89,6 +95,10 @@ int main(int argc, char** argv) {
     wo.offscreen = !windowed;
     wo.script = script;
     wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;
+    // The window opens where the player left it; the session applies the rest of the settings.
+    const core::Settings settings = core::load_settings(runtime::SaveArea(save_dir));
+    wo.place = settings.window;
+    if (wo.place) wo.place->fullscreen = settings.fullscreen;
     std::string why;
     platform = runtime::make_window_platform(wo, &why);
     if (!platform) {
@@ -112,7 +122,7 @@ int main(int argc, char** argv) {
       if (f == 0 && o.startup_time)
         std::fprintf(stderr, "tarrowmark: first frame after %.3f s\n", core::seconds_since_process_start());
     }
-    session.save_everything();
+    session.close();
   } else {
     session.run(*o.frames);
   }

@@ -1,4 +1,4 @@
-// Scripted pointer for the headless backend: the pointer stays down from a press until a release.
+// Scripted pointer and keys for the headless backend: the pointer stays down from a press until a release.
 #include "runtime/headless_platform.h"
 
 namespace runtime {
@@ -11,6 +11,8 @@ void HeadlessPlatform::set_script(const std::vector<PointerEvent>& events) {
 bool HeadlessPlatform::begin_frame(long frame_number) {
   pointer_.pressed = false;
   pointer_.released = false;
+  auto keys = key_script_.find(frame_number);
+  keys_ = keys == key_script_.end() ? Keys{} : keys->second;
   auto [first, last] = script_.equal_range(frame_number);
   for (auto it = first; it != last; ++it) {
     const PointerEvent& e = it->second;

@@ -64,6 +64,8 @@ class HeadlessPlatform final : public Platform {
   explicit HeadlessPlatform(Size display = {1920, 1080}) : display_(display), window_(display) {}
 
   void set_script(const std::vector<PointerEvent>& events);
+  // Keys that go down at the start of the given frame.
+  void press_keys_at(long frame_number, Keys keys) { key_script_[frame_number] = keys; }
 
   Canvas& canvas() override { return canvas_; }
   Audio& audio() override { return audio_; }
@@ -72,6 +74,20 @@ class HeadlessPlatform final : public Platform {
   void resize_window(Size size) override { window_ = size; }
   bool begin_frame(long frame_number) override;
   Pointer pointer() override { return pointer_; }
+  Keys keys() override { return keys_; }
+  bool fullscreen() override { return fullscreen_; }
+  void set_fullscreen(bool on) override { fullscreen_ = on; }
+  // A window of its own size at the desktop's corner, which place_window moves and sizes.
+  std::optional<WindowPlace> window_place() override {
+    return WindowPlace{x_, y_, static_cast<int>(window_.width), static_cast<int>(window_.height),
+                       fullscreen_};
+  }
+  void place_window(const WindowPlace& place) override {
+    x_ = place.x;
+    y_ = place.y;
+    window_ = {static_cast<double>(place.width), static_cast<double>(place.height)};
+    fullscreen_ = place.fullscreen;
+  }
   void end_frame() override {}
 
  private:
@@ -80,7 +96,11 @@ class HeadlessPlatform final : public Platform {
   NullCanvas canvas_;
   SilentAudio audio_;
   std::multimap<long, PointerEvent> script_;
+  std::map<long, Keys> key_script_;
   Pointer pointer_;
+  Keys keys_;
+  bool fullscreen_ = false;
+  int x_ = 0, y_ = 0;
 };
 
 }  // namespace runtime

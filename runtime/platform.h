@@ -1,14 +1,25 @@
 // The backend a game runs on: the real window or the headless one. Game code sees only this interface.
 #pragma once
 
+#include <optional>
+
 #include "runtime/audio.h"
 #include "runtime/canvas.h"
+#include "runtime/keys.h"
 #include "runtime/pointer.h"
 
 namespace runtime {
 
 struct Size {
   double width = 1920, height = 1080;
+};
+
+// Where a window stands on the desktop and how large it is, in the desktop's coordinates, as the next launch
+// should open it again.
+struct WindowPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool fullscreen = false;
+  bool operator==(const WindowPlace&) const = default;
 };
 
 class Platform {
@@ -22,6 +33,14 @@ class Platform {
   // Called once before each frame: gathers input; false when the player closed the game.
   virtual bool begin_frame(long frame_number) = 0;
   virtual Pointer pointer() = 0;
+  // The keys that went down since the last frame; none on a backend without a keyboard.
+  virtual Keys keys() { return {}; }
+  virtual bool fullscreen() { return false; }
+  virtual void set_fullscreen(bool) {}
+  // Nothing where there is no window to remember.
+  virtual std::optional<WindowPlace> window_place() { return std::nullopt; }
+  // Moves and sizes the window as the player left it; the game's own resize requests leave it alone after.
+  virtual void place_window(const WindowPlace&) {}
   // Called once after each frame: shows the picture and keeps the pace.
   virtual void end_frame() = 0;
 };

@@ -36,6 +36,7 @@ class OffscreenPlatform final : public Platform {
   void resize_window(Size) override {}
   bool begin_frame(long frame_number) override;
   Pointer pointer() override { return input_.pointer(); }
+  Keys keys() override { return input_.keys(); }
   void end_frame() override;
 
  private:

@@ -16,7 +16,7 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
     if (p) p->set_script(options.script);
     out = std::move(p);
   } else {
-    out = window::WindowPlatform::open(options.assets, why);
+    out = window::WindowPlatform::open(options.assets, options.place, why);
   }
   if (!out && error) *error = why.empty() ? "unknown error" : why;
   return out;

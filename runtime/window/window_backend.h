@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct WindowOptions {
   // picture is drawn (the earlier ones only run the game).
   std::vector<PointerEvent> script;
   long first_drawn_frame = 1;
+  // On screen only: where the window opens; by default fitted to the display.
+  std::optional<WindowPlace> place;
 };
 
 // Nothing when no window can be opened; then `error`, if given, says why.

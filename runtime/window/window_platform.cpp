@@ -25,6 +25,7 @@ namespace runtime::window {
 namespace {
 
 constexpr const char* kTitle = "Tarrowmark";
+constexpr int kMinWidth = 320, kMinHeight = 180;
 // The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
 constexpr int kFineArtAbove = 1200;
 
@@ -109,7 +110,9 @@ class ArtQueue {
 
 }  // namespace
 
-std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::string& error) {
+std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
+                                                     const std::optional<WindowPlace>& place,
+                                                     std::string& error) {
   // One pointer: a touch must not also arrive as a mouse click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -156,8 +159,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(p->window_, 320, 180);
+  SDL_SetWindowMinimumSize(p->window_, kMinWidth, kMinHeight);
   p->requested_ = {static_cast<double>(w), static_cast<double>(h)};
+  if (place) p->place_window(*place);
   // The art takes longest to start, and needs only the window's size in pixels: it is drawn meanwhile.
   int pw = 0, ph = 0;
   SDL_GetWindowSizeInPixels(p->window_, &pw, &ph);
@@ -199,8 +203,6 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets, std::
   while (auto sprite = drawn.pop()) p->canvas_->add_art(sprite->first, std::move(sprite->second));
   drawing.get();
   p->choose_art_resolution();
-  // Shown only now that the art is ready, so the first thing on screen is the first frame.
-  SDL_ShowWindow(p->window_);
   return p;
 }
 
@@ -262,9 +264,79 @@ void WindowPlatform::resize_window(Size size) {
   SDL_SetWindowPosition(window_, bounds.x + (bounds.w - w) / 2, bounds.y + (bounds.h - h) / 2);
 }
 
-void WindowPlatform::toggle_fullscreen() {
-  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+SDL_Rect WindowPlatform::display_bounds() const {
+  int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &r) != 0 || r.w <= 0 || r.h <= 0)
+    r = usable_bounds(display < 0 ? 0 : display);
+  return r;
+}
+
+void WindowPlatform::set_geometry(const SDL_Rect& r) {
+  requested_ = {static_cast<double>(r.w), static_cast<double>(r.h)};
+  SDL_SetWindowSize(window_, r.w, r.h);
+  SDL_SetWindowPosition(window_, r.x, r.y);
+}
+
+bool WindowPlatform::fullscreen() {
+  return shown_ ? (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 : fullscreen_when_shown_;
+}
+
+void WindowPlatform::set_fullscreen(bool on) {
+  if (!shown_) {
+    fullscreen_when_shown_ = on;
+    return;
+  }
+  if (on == fullscreen()) return;
+  if (on) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    // SDL takes the window for display-sized the moment it asks for fullscreen, whether or not a window
+    // manager follows; a window that is display-sized already keeps SDL and the screen in agreement, so the
+    // picture is never drawn for a size the window does not have.
+    set_geometry(display_bounds());
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0 && windowed_.h > 0) set_geometry(windowed_);
+  }
+  choose_art_resolution();
+}
+
+std::optional<WindowPlace> WindowPlatform::window_place() {
+  const bool full = fullscreen();
+  SDL_Rect r = windowed_;
+  if (!full || r.w <= 0) {
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+  }
+  return WindowPlace{r.x, r.y, r.w, r.h, full};
+}
+
+void WindowPlatform::place_window(const WindowPlace& place) {
+  // A place on a display that is gone, or larger than the display, is brought back onto the first one.
+  SDL_Rect want{place.x, place.y, std::max(place.width, kMinWidth), std::max(place.height, kMinHeight)};
+  SDL_Rect on_screen{0, 0, 0, 0};
+  bool seen = false;
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect b = usable_bounds(d);
+    if (SDL_HasIntersection(&want, &b)) {
+      on_screen = b;
+      seen = true;
+      break;
+    }
+  }
+  if (!seen) on_screen = usable_bounds(0);
+  want.w = std::min(want.w, on_screen.w);
+  want.h = std::min(want.h, on_screen.h);
+  if (!seen) {
+    want.x = on_screen.x + (on_screen.w - want.w) / 2;
+    want.y = on_screen.y + (on_screen.h - want.h) / 2;
+  }
+  set_geometry(want);
+  // From now on the window is the player's: a new game room does not fit it again.
+  player_sized_ = true;
+  set_fullscreen(place.fullscreen);
 }
 
 void WindowPlatform::handle(const SDL_Event& e) {
@@ -286,13 +358,23 @@ void WindowPlatform::handle(const SDL_Event& e) {
         have_finger_ = false;
       }
       break;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = e.key.keysym.sym;
+      const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+      const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      // Held arrows step on through the menu; every other key counts once per press.
+      if (key == SDLK_UP) next_keys_.up = true;
+      if (key == SDLK_DOWN) next_keys_.down = true;
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_F11 ||
-          ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-           (e.key.keysym.mod & KMOD_ALT)))
+      if (key == SDLK_F11 || (enter && alt)) {
         toggle_fullscreen();
+      } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        next_keys_.escape = true;
+      } else if (enter || key == SDLK_SPACE) {
+        next_keys_.confirm = true;
+      }
       break;
+    }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       {
@@ -346,10 +428,19 @@ void WindowPlatform::handle(const SDL_Event& e) {
 }
 
 bool WindowPlatform::begin_frame(long) {
+  if (!shown_) {
+    // Shown only at the first frame, once the game has placed it, so the first thing on screen is that frame
+    // where the player left the window.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    if (fullscreen_when_shown_) set_fullscreen(true);
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   if (hung_up) closed_ = true;
   if (closed_) return false;
+  keys_ = next_keys_;
+  next_keys_ = {};
   // A window that cannot be seen is not drawn, but the game goes on.
   visible_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
   drew_ = visible_;

@@ -1,10 +1,11 @@
-// The platform of a real window: SDL2 window and renderer, mouse and touch input, fullscreen on F11 and
-// Alt+Enter, a steady 30 frames a second, and nothing drawn while the window cannot be seen.
+// The platform of a real window: SDL2 window and renderer, mouse, touch and a few keys, fullscreen on F11
+// and Alt+Enter, a steady 30 frames a second, and nothing drawn while the window cannot be seen.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/assets.h"
@@ -20,8 +21,13 @@ namespace runtime::window {
 class WindowPlatform final : public Platform {
  public:
   // Nothing, with the reason in `error`, when no window can be opened. The art is drawn while the window
-  // opens, the sounds made once the sound device is open.
-  static std::unique_ptr<WindowPlatform> open(const Assets& assets, std::string& error);
+  // opens, the sounds made once the sound device is open. `place`, when given, is where the window opens
+  // (as the player left it last time).
+  static std::unique_ptr<WindowPlatform> open(const Assets& assets, const std::optional<WindowPlace>& place,
+                                              std::string& error);
+  static std::unique_ptr<WindowPlatform> open(const Assets& assets, std::string& error) {
+    return open(assets, std::nullopt, error);
+  }
   ~WindowPlatform() override;
 
   Canvas& canvas() override;
@@ -33,6 +39,12 @@ class WindowPlatform final : public Platform {
   void resize_window(Size size) override;
   bool begin_frame(long frame_number) override;
   Pointer pointer() override { return pointer_; }
+  Keys keys() override { return keys_; }
+  bool fullscreen() override;
+  void set_fullscreen(bool on) override;
+  // The place of the window as a window: while fullscreen, the one it returns to.
+  std::optional<WindowPlace> window_place() override;
+  void place_window(const WindowPlace& place) override;
   void end_frame() override;
 
  private:
@@ -41,7 +53,10 @@ class WindowPlatform final : public Platform {
   Extent window_extent() const;
   Extent drawable_extent() const;
   Point to_picture(double window_x, double window_y) const;
-  void toggle_fullscreen();
+  void toggle_fullscreen() { set_fullscreen(!fullscreen()); }
+  SDL_Rect display_bounds() const;
+  // Moves and sizes the window, counting the size as the game's own request.
+  void set_geometry(const SDL_Rect& r);
   void choose_art_resolution();
 
   std::unique_ptr<SdlSession> sdl_;
@@ -52,7 +67,11 @@ class WindowPlatform final : public Platform {
   std::unique_ptr<Audio> audio_;
   PointerTracker tracker_;
   Pointer pointer_;
+  Keys keys_, next_keys_;
   FramePacer pacer_;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before it went fullscreen
+  bool shown_ = false;
+  bool fullscreen_when_shown_ = false;
   Extent requested_;  // the window size the game last asked for
   bool player_sized_ = false;
   bool closed_ = false;

@@ -1,0 +1,90 @@
+// The pause menu's touch areas and what a tap or a key does on the menu and on its help pages.
+#include "core/pause_menu.h"
+
+namespace core {
+
+namespace {
+
+constexpr double kCardCentre = 0.3;  // of the window's width
+constexpr double kCardHalfWidth = 330;
+constexpr double kCardHalfHeight = 400;
+constexpr double kRowsTop = 150;  // below the card's top edge
+constexpr double kRowHeight = 88;
+constexpr double kRowGap = 12;
+constexpr double kRowInset = 40;
+
+}  // namespace
+
+MenuBox PauseMenu::gear(double, double) {
+  return {0, 124, 104, 220};
+}
+
+MenuBox PauseMenu::card(double ww, double hh) {
+  // In the left half; the ground in play floats in the right one.
+  const double cx = ww * kCardCentre;
+  return {cx - kCardHalfWidth, hh / 2 - kCardHalfHeight, cx + kCardHalfWidth, hh / 2 + kCardHalfHeight};
+}
+
+MenuBox PauseMenu::row(int item, double ww, double hh) {
+  const MenuBox c = card(ww, hh);
+  const double top = c.top + kRowsTop + item * (kRowHeight + kRowGap);
+  return {c.left + kRowInset, top, c.right - kRowInset, top + kRowHeight};
+}
+
+PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys& keys, double ww, double hh,
+                                  const std::vector<presentation::TextPage>& pages) {
+  if (page_ >= 0) {
+    // Esc leaves the help for the menu; a tap or Enter turns the page, and the last one leads back too.
+    if (keys.escape) {
+      page_ = -1;
+    } else if (p.pressed || keys.confirm) {
+      turn_page(pages);
+    }
+    return Action::none;
+  }
+  if (keys.escape) {
+    open_ = false;
+    return Action::closed;
+  }
+  if (keys.up) selected_ = (selected_ + kItems - 1) % kItems;
+  if (keys.down) selected_ = (selected_ + 1) % kItems;
+  if (keys.confirm) return choose(static_cast<Item>(selected_), pages);
+  // A mouse that moves onto a row marks it, as the arrow keys do; a tap chooses the row under it.
+  const bool moved = p.x != last_x_ || p.y != last_y_;
+  last_x_ = p.x;
+  last_y_ = p.y;
+  for (int i = 0; i < kItems; ++i) {
+    if (!row(i, ww, hh).contains(p.x, p.y)) continue;
+    if (moved || p.pressed) selected_ = i;
+    if (p.pressed) return choose(static_cast<Item>(i), pages);
+  }
+  return Action::none;
+}
+
+PauseMenu::Action PauseMenu::choose(Item item, const std::vector<presentation::TextPage>& pages) {
+  switch (item) {
+    case Item::resume:
+      open_ = false;
+      return Action::closed;
+    case Item::effects:
+      return Action::effects;
+    case Item::ambience:
+      return Action::ambience;
+    case Item::fullscreen:
+      return Action::fullscreen;
+    case Item::help:
+      if (!pages.empty()) page_ = 0;
+      return Action::none;
+    case Item::quit:
+      open_ = false;
+      return Action::quit;
+  }
+  return Action::none;
+}
+
+void PauseMenu::turn_page(const std::vector<presentation::TextPage>& pages) {
+  page_ += 1;
+  if (page_ >= static_cast<int>(pages.size())) page_ = -1;
+}
+
+}  // namespace core

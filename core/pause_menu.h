@@ -1,0 +1,55 @@
+// The pause menu: opened by Esc or the gear button, it holds the game still while the player turns sound on
+// or off, switches fullscreen, pages the help or quits. It keeps only its own state: what the choices do is
+// up to whoever drives it (the session), so every backend runs the same menu.
+#pragma once
+
+#include <vector>
+
+#include "presentation/tutorial_pages.h"
+#include "runtime/keys.h"
+#include "runtime/pointer.h"
+
+namespace core {
+
+struct MenuBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool contains(double x, double y) const { return left < x && x < right && top < y && y < bottom; }
+};
+
+class PauseMenu {
+ public:
+  enum class Item { resume, effects, ambience, fullscreen, help, quit };
+  static constexpr int kItems = 6;
+  // What the driver must do after a frame of the menu.
+  enum class Action { none, closed, effects, ambience, fullscreen, quit };
+
+  // The gear button in the top-left corner, below the HUD's first lines, where no other touch area lies.
+  static MenuBox gear(double window_width, double window_height);
+  static MenuBox row(int item, double window_width, double window_height);
+  static MenuBox card(double window_width, double window_height);
+
+  bool open() const { return open_; }
+  void show() {
+    open_ = true;
+    page_ = -1;
+    selected_ = 0;
+  }
+  // The help page shown, or -1 on the menu itself.
+  int page() const { return page_; }
+  int selected() const { return selected_; }
+
+  // One frame of the open menu: a tap or a key chooses; `pages` are the help pages in reading order.
+  Action step(const runtime::Pointer& p, const runtime::Keys& keys, double window_width, double window_height,
+              const std::vector<presentation::TextPage>& pages);
+
+ private:
+  Action choose(Item item, const std::vector<presentation::TextPage>& pages);
+  void turn_page(const std::vector<presentation::TextPage>& pages);
+
+  bool open_ = false;
+  int page_ = -1;
+  int selected_ = 0;
+  double last_x_ = -1, last_y_ = -1;  // the pointer in the previous frame of the menu
+};
+
+}  // namespace core

@@ -1,0 +1,21 @@
+// How the pause menu looks: the gear button over the game, and the menu and its help pages over a still
+// picture of the ground in play, in the colours of the game's art.
+#pragma once
+
+#include "core/pause_menu.h"
+#include "runtime/canvas.h"
+
+namespace core {
+
+struct MenuLook {
+  bool effects = true, ambience = true, fullscreen = false;
+  double ground = -1;   // map index of the ground in play, -1 on the title screen
+  double daylight = 1;  // the sky of the moment the game was paused
+};
+
+void draw_gear(runtime::Canvas& canvas, double window_width, double window_height);
+void draw_pause_menu(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& look,
+                     const std::vector<presentation::TextPage>& pages, double window_width,
+                     double window_height);
+
+}  // namespace core

@@ -1,0 +1,79 @@
+// Reading and writing the settings file.
+#include "core/settings.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace core {
+
+namespace {
+
+bool read_int(const std::string& word, int& out) {
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+bool read_switch(const std::vector<std::string>& w, bool& out) {
+  int v = 0;
+  if (w.size() != 2 || !read_int(w[1], v) || (v != 0 && v != 1)) return false;
+  out = v == 1;
+  return true;
+}
+
+// A window smaller than the game allows, or larger than any display, is a damaged value.
+constexpr int kLargestSide = 65536;
+
+}  // namespace
+
+std::string settings_text(const Settings& s) {
+  std::ostringstream out;
+  out << "effects " << (s.effects ? 1 : 0) << "\n";
+  out << "ambience " << (s.ambience ? 1 : 0) << "\n";
+  out << "fullscreen " << (s.fullscreen ? 1 : 0) << "\n";
+  if (s.window)
+    out << "window " << s.window->x << " " << s.window->y << " " << s.window->width << " " << s.window->height
+        << "\n";
+  return out.str();
+}
+
+std::optional<Settings> parse_settings(std::string_view text) {
+  Settings s;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    bool ok = true;
+    if (w[0] == "effects") {
+      ok = read_switch(w, s.effects);
+    } else if (w[0] == "ambience") {
+      ok = read_switch(w, s.ambience);
+    } else if (w[0] == "fullscreen") {
+      ok = read_switch(w, s.fullscreen);
+    } else if (w[0] == "window") {
+      runtime::WindowPlace p;
+      ok = w.size() == 5 && read_int(w[1], p.x) && read_int(w[2], p.y) && read_int(w[3], p.width) &&
+           read_int(w[4], p.height) && p.width > 0 && p.height > 0 && p.width <= kLargestSide &&
+           p.height <= kLargestSide;
+      s.window = p;
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (s.window) s.window->fullscreen = s.fullscreen;
+  return s;
+}
+
+Settings load_settings(const runtime::SaveArea& saves) {
+  std::optional<std::string> text = saves.read(kSettingsFile);
+  if (!text) return {};
+  return parse_settings(*text).value_or(Settings{});
+}
+
+bool store_settings(runtime::SaveArea& saves, const Settings& s) {
+  return saves.write(kSettingsFile, settings_text(s));
+}
+
+}  // namespace core

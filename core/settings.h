@@ -1,0 +1,33 @@
+// The player's settings: the pause menu's switches and where the window was left. They live in a file of
+// their own in the save folder, apart from the game's saves, so a reset of the game keeps them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/platform.h"
+#include "runtime/save_area.h"
+
+namespace core {
+
+inline constexpr std::string_view kSettingsFile = "Settings.txt";
+
+struct Settings {
+  bool effects = true;
+  bool ambience = true;
+  bool fullscreen = false;
+  std::optional<runtime::WindowPlace> window;  // none until a window has been closed once
+  bool operator==(const Settings&) const = default;
+};
+
+// One setting a line ("effects 1", "window X Y WIDTH HEIGHT"); lines of names it does not know are skipped.
+std::string settings_text(const Settings& s);
+// Nothing when the text is damaged: a known line with a bad value, or a window of no size.
+std::optional<Settings> parse_settings(std::string_view text);
+
+// The defaults when the file is missing or damaged: settings never stop the game from starting.
+Settings load_settings(const runtime::SaveArea& saves);
+bool store_settings(runtime::SaveArea& saves, const Settings& s);
+
+}  // namespace core

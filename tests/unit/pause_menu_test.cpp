@@ -1,0 +1,312 @@
+// The pause menu as a player uses it: it holds the game still, switches sound and fullscreen, pages the help
+// without touching saved progress, quits with a save, and the settings it keeps bring the window back as it
+// was at the next launch. Also the settings file's reading and the sound switches on their own.
+#include "core/pause_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/settings.h"
+#include "grounds/level_guide.h"
+#include "runtime/sound_mix.h"
+#include "test_session.h"
+
+namespace {
+
+using core::PauseMenu;
+using runtime::Keys;
+using runtime::PointerAction;
+
+// Audio that remembers the last gain of every emitter and counts the plain sounds played.
+class RecordingAudio final : public runtime::Audio {
+ public:
+  void listener_position(double, double, double) override {}
+  int create_emitter() override { return next_emitter_++; }
+  void emitter_position(int, double, double, double) override {}
+  void emitter_velocity(int, double, double, double) override {}
+  void emitter_gain(int emitter, double gain) override { gains[emitter] = gain; }
+  void emitter_pitch(int, double) override {}
+  runtime::SoundHandle play_on(int, int, bool) override { return ++next_sound_; }
+  runtime::SoundHandle play(int) override {
+    ++plain_sounds;
+    return ++next_sound_;
+  }
+  void stop(runtime::SoundHandle) override {}
+
+  std::map<int, double> gains;
+  int plain_sounds = 0;
+
+ private:
+  int next_emitter_ = 0;
+  double next_sound_ = 0;
+};
+
+// The headless backend with that audio.
+class DeskPlatform final : public runtime::Platform {
+ public:
+  runtime::HeadlessPlatform inner;
+  RecordingAudio sound;
+
+  runtime::Canvas& canvas() override { return inner.canvas(); }
+  runtime::Audio& audio() override { return sound; }
+  runtime::Size display_size() override { return inner.display_size(); }
+  runtime::Size window_size() override { return inner.window_size(); }
+  void resize_window(runtime::Size size) override { inner.resize_window(size); }
+  bool begin_frame(long frame) override { return inner.begin_frame(frame); }
+  runtime::Pointer pointer() override { return inner.pointer(); }
+  runtime::Keys keys() override { return inner.keys(); }
+  bool fullscreen() override { return inner.fullscreen(); }
+  void set_fullscreen(bool on) override { inner.set_fullscreen(on); }
+  std::optional<runtime::WindowPlace> window_place() override { return inner.window_place(); }
+  void place_window(const runtime::WindowPlace& place) override { inner.place_window(place); }
+  void end_frame() override {}
+};
+
+class PauseMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder = testing_support::fresh_folder(); }
+  void TearDown() override {
+    session.reset();
+    std::filesystem::remove_all(folder);
+  }
+  core::GameSession& launch() {
+    session.reset();
+    platform = std::make_unique<DeskPlatform>();
+    core::GameSession::Config config;
+    config.save_dir = folder;
+    config.seed = 3;
+    config.durable = false;
+    session = std::make_unique<core::GameSession>(config, platform.get());
+    return *session;
+  }
+  core::Game& game() { return session->game(); }
+  long next() const { return session->frames_run() + 1; }
+  // A tap in the next frame, released in the one after; runs both.
+  bool tap(double x, double y) {
+    platform->inner.set_script(
+        {{next(), PointerAction::press, x, y}, {next() + 1, PointerAction::release, x, y}});
+    const bool a = session->step();
+    return session->step() && a;
+  }
+  bool tap_row(PauseMenu::Item item) {
+    const core::MenuBox r = PauseMenu::row(static_cast<int>(item), 1920, 1080);
+    return tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  void open_by_gear() {
+    const core::MenuBox g = PauseMenu::gear(1920, 1080);
+    tap((g.left + g.right) / 2, (g.top + g.bottom) / 2);
+  }
+  bool press(Keys keys) {
+    platform->inner.press_keys_at(next(), keys);
+    return session->step();
+  }
+  std::string settings_file() {
+    std::ifstream in(folder / "Settings.txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<DeskPlatform> platform;
+  std::unique_ptr<core::GameSession> session;
+};
+
+TEST_F(PauseMenuTest, HoldsTheGameStillAndKeepsItsTapsFromIt) {
+  launch();
+  session->run(20);
+  const double time = game().g.TIME;
+  const double page = game().controller->tutorial;
+
+  open_by_gear();
+  ASSERT_TRUE(session->menu().open());
+  EXPECT_EQ(game().g.TIME, time) << "the frame of the gear's press is the menu's";
+  session->run(100);
+  // A tap on the card away from every row, and one where the world's estates lie beyond the card.
+  tap(1500, 540);
+  tap(576, 200);
+  EXPECT_EQ(game().g.TIME, time);
+  EXPECT_EQ(game().controller->tutorial, page) << "no tap reached the tutorial";
+  EXPECT_EQ(platform->sound.plain_sounds, 0) << "nor the game's tap sound";
+
+  // Resume by the row: the game goes on, and the press that chose it never reaches the game.
+  tap_row(PauseMenu::Item::resume);
+  EXPECT_FALSE(session->menu().open());
+  EXPECT_EQ(game().controller->tutorial, page);
+  EXPECT_EQ(game().g.TIME, time + 1) << "the release's frame runs the game, the press's did not";
+
+  // Esc opens and closes it as well.
+  press({.escape = true});
+  EXPECT_TRUE(session->menu().open());
+  session->run(10);
+  press({.escape = true});
+  EXPECT_FALSE(session->menu().open());
+  session->run(5);
+  EXPECT_EQ(game().g.TIME, time + 6);
+}
+
+TEST_F(PauseMenuTest, SoundSwitchesMuteAndUnmuteAndAreKept) {
+  launch();
+  session->run(10);
+  open_by_gear();
+  tap_row(PauseMenu::Item::effects);
+  EXPECT_FALSE(session->settings().effects);
+  EXPECT_NE(settings_file().find("effects 0"), std::string::npos);
+  tap_row(PauseMenu::Item::ambience);
+  EXPECT_FALSE(session->settings().ambience);
+  press({.escape = true});
+
+  // With both off every emitter is silent and a tap plays nothing.
+  tap(1700, 600);
+  session->run(5);
+  EXPECT_EQ(platform->sound.plain_sounds, 0);
+  for (const auto& [emitter, gain] : platform->sound.gains) EXPECT_EQ(gain, 0) << "emitter " << emitter;
+
+  // A second launch starts muted, and turning the effects on gives the taps their sound back.
+  launch();
+  session->run(10);
+  EXPECT_FALSE(session->settings().effects);
+  tap(1700, 600);
+  EXPECT_EQ(platform->sound.plain_sounds, 0);
+  open_by_gear();
+  tap_row(PauseMenu::Item::effects);
+  press({.escape = true});
+  tap(1700, 600);
+  EXPECT_EQ(platform->sound.plain_sounds, 1);
+  EXPECT_NE(settings_file().find("effects 1"), std::string::npos);
+  EXPECT_NE(settings_file().find("ambience 0"), std::string::npos);
+}
+
+TEST_F(PauseMenuTest, FullscreenByTapAndByKeys) {
+  launch();
+  session->run(5);
+  open_by_gear();
+  tap_row(PauseMenu::Item::fullscreen);
+  EXPECT_TRUE(platform->fullscreen());
+  EXPECT_TRUE(session->settings().fullscreen);
+  // Keys: the tapped row stays marked, and Enter chooses the marked row.
+  press({.down = true});
+  press({.up = true});
+  ASSERT_EQ(session->menu().selected(), static_cast<int>(PauseMenu::Item::fullscreen));
+  press({.confirm = true});
+  EXPECT_FALSE(platform->fullscreen());
+  EXPECT_NE(settings_file().find("fullscreen 0"), std::string::npos);
+}
+
+TEST_F(PauseMenuTest, QuitSavesAsClosingTheWindowDoes) {
+  launch();
+  session->run(700);  // past the first autosave at TIME 500
+  open_by_gear();
+  const double time = game().g.TIME;
+  EXPECT_FALSE(tap_row(PauseMenu::Item::quit)) << "the session reports the player has left";
+  session->close();
+  const std::optional<std::string> core_file = session->saves().read("CoreFile.txt");
+  ASSERT_TRUE(core_file);
+  std::istringstream words(*core_file);
+  std::vector<double> values;
+  for (double v; words >> v;) values.push_back(v);
+  EXPECT_NE(std::find(values.begin(), values.end(), time), values.end())
+      << "the saved game holds this frame's TIME " << time << ", not the autosave's: " << *core_file;
+}
+
+TEST_F(PauseMenuTest, SecondLaunchOpensTheWindowAsItWasLeft) {
+  launch();
+  session->run(3);
+  platform->place_window({40, 60, 1280, 720, false});
+  session->close();
+
+  launch();
+  EXPECT_EQ(platform->window_place(), (runtime::WindowPlace{40, 60, 1280, 720, false}));
+  EXPECT_EQ(platform->window_size().width, 1280);
+
+  // Left fullscreen: it comes back fullscreen, with the window's own place to return to.
+  platform->set_fullscreen(true);
+  session->close();
+  launch();
+  EXPECT_TRUE(platform->fullscreen());
+  EXPECT_EQ(platform->window_place()->width, 1280);
+}
+
+TEST_F(PauseMenuTest, DamagedSettingsMeanDefaults) {
+  for (const char* text :
+       {"effects 2\n", "window 1 2 0 5\n", "fullscreen\n", "\x01\x02garbage", "window 1 2 3\n"}) {
+    SCOPED_TRACE(text);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Settings.txt", std::ios::binary) << text;
+    launch();
+    session->run(10);
+    EXPECT_EQ(session->settings(), core::Settings{});
+    EXPECT_EQ(game().g.TIME, 10);
+  }
+}
+
+TEST(Settings, ReadBackAsWrittenAndUnknownLinesSkipped) {
+  core::Settings s;
+  s.effects = false;
+  s.fullscreen = true;
+  s.window = runtime::WindowPlace{-30, 12, 1600, 900, true};
+  EXPECT_EQ(core::parse_settings(core::settings_text(s)), s);
+  EXPECT_EQ(core::parse_settings("volume 7\nambience 0\n")->ambience, false);
+  EXPECT_EQ(core::parse_settings(""), core::Settings{});
+}
+
+TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
+  launch();
+  session->run(10);
+  grounds::Ground& island = *game().map[9];
+  game().g.THEME_ID = &island;
+  const std::vector<presentation::TextPage> pages = session->help_pages();
+  ASSERT_EQ(pages.size(), 5u + 3u) << "five tutorial pages and the Island's three guide pages";
+  EXPECT_EQ(pages[0].title, presentation::tutorial_page(0)->title);
+  EXPECT_EQ(pages[5].title, grounds::guide_page(9, 1)->title);
+  EXPECT_EQ(pages[7].title, grounds::guide_page(9, 3)->title);
+
+  const double tutorial = game().controller->tutorial, guide = island.tutorial;
+  open_by_gear();
+  tap_row(PauseMenu::Item::help);
+  EXPECT_EQ(session->menu().page(), 0);
+  for (int i = 1; i < 8; ++i) {
+    tap(960, 540);
+    EXPECT_EQ(session->menu().page(), i);
+  }
+  tap(960, 540);
+  EXPECT_EQ(session->menu().page(), -1) << "after the last page, back to the menu";
+  tap_row(PauseMenu::Item::help);
+  press({.escape = true});
+  EXPECT_EQ(session->menu().page(), -1);
+  EXPECT_TRUE(session->menu().open());
+  EXPECT_EQ(game().controller->tutorial, tutorial);
+  EXPECT_EQ(island.tutorial, guide);
+}
+
+TEST(SoundMix, SwitchesSilenceTheirEmittersAndRestoreTheGamesGains) {
+  RecordingAudio out;
+  runtime::SoundMix mix(out, {3});
+  const int fx = mix.create_emitter(), ambient = mix.create_emitter();
+  mix.emitter_gain(fx, 0.7);
+  mix.emitter_gain(ambient, 0.4);
+  mix.play_on(ambient, 3, true);
+
+  mix.set_ambience(false);
+  EXPECT_EQ(out.gains[ambient], 0);
+  EXPECT_EQ(out.gains[fx], 0.7);
+  mix.emitter_gain(ambient, 0.9);  // the game's fade goes on unheard
+  EXPECT_EQ(out.gains[ambient], 0);
+
+  mix.set_effects(false);
+  EXPECT_EQ(out.gains[fx], 0);
+  EXPECT_EQ(mix.play(0), -1);
+  EXPECT_EQ(out.plain_sounds, 0);
+
+  mix.set_ambience(true);
+  mix.set_effects(true);
+  EXPECT_EQ(out.gains[ambient], 0.9);
+  EXPECT_EQ(out.gains[fx], 0.7);
+  mix.play(0);
+  EXPECT_EQ(out.plain_sounds, 1);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "core/easing.h"
 #include "core/save_format.h"
 #include "core/save_reading.h"
+#include "estates/estate_labels.h"
 #include "grounds/ground.h"
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
@@ -75,6 +76,7 @@ void GameController::on_create() {
   game_.panel = &game_.world().create<panel::MapPanel>(150, 1000, game_);
   game_.banner = &game_.world().create<objectives::ObjectiveBanner>(1900, 100, game_);
   game_.hud = &game_.world().create<presentation::Hud>(0, 0, game_);
+  game_.world().create<estates::EstateLabels>(0, 0, game_);
 
   tutorial = 0;
   ani_runner = 0;

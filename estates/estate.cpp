@@ -285,11 +285,6 @@ void Estate::draw_world(runtime::Canvas& canvas) {
   draw_estate_bars(*this, canvas);
 }
 
-void Estate::draw_screen(runtime::Canvas& canvas) {
-  if (!played() || par->animation >= 2 || stat == 0) return;
-  draw_estate_label(*this, canvas);
-}
-
 std::array<double, 23> Estate::saved_values() const {
   return {stat,     timer[1],    timer[2],  timer[3],  static_cast<double>(sprite),
           frame,    frame_speed, trend,     price,     changed_price,

@@ -26,7 +26,6 @@ class Estate final : public runtime::Entity {
   void update() override;
   void end_update() override;
   void draw_world(runtime::Canvas& canvas) override;
-  void draw_screen(runtime::Canvas& canvas) override;
   void describe(runtime::FieldSink& out) const override;
 
   // The 23 values of a line of "{index}Asset.txt", and reading them back.

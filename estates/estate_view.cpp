@@ -75,6 +75,27 @@ std::string second_line(const Estate& e, Colour& colour) {
   return {};
 }
 
+// Where the label stands on the screen and how wide its box is.
+struct LabelPlace {
+  double sx, sy;
+  runtime::Font font;
+  std::string price;
+  runtime::Box box;
+};
+
+LabelPlace place_label(const Estate& e, runtime::Canvas& canvas) {
+  const core::Globals& g = e.game().g;
+  const double sx = e.x * g.WW / 1920;
+  const double sy = e.y * g.HH / 1080;
+  const bool farm = e.index == kFarmland;
+  const runtime::Font font = farm ? runtime::Font::ms : runtime::Font::m;
+  const double box_h = farm ? 28 : 40;
+  std::string price = runtime::plain_number(std::round(e.real_price));
+  // A gold hold shows its price as a power of ten, but its box keeps the width of the price itself.
+  const double w = canvas.text_width(price, font);
+  return {sx, sy, font, std::move(price), {sx - w / 2 - 16, sy + 40, sx + w / 2 + 16, sy + 40 + box_h}};
+}
+
 }  // namespace
 
 void draw_estate_building(const Estate& e, runtime::Canvas& canvas) {
@@ -92,18 +113,26 @@ void draw_estate_bars(const Estate& e, runtime::Canvas& canvas) {
   if (e.index == kFarmland) draw_plot(e, canvas);
 }
 
-void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
-  const core::Globals& g = e.game().g;
-  const double sx = e.x * g.WW / 1920;
-  const double sy = e.y * g.HH / 1080;
-  const bool farm = e.index == kFarmland;
-  const runtime::Font font = farm ? runtime::Font::ms : runtime::Font::m;
-  const double box_h = farm ? 28 : 40;
+runtime::Box estate_label_area(const Estate& e, runtime::Canvas& canvas) {
+  const LabelPlace at = place_label(e, canvas);
+  runtime::Box area = at.box;
+  Colour unused;
+  const std::string line = second_line(e, unused);
+  if (!line.empty()) {
+    const double half = canvas.text_width(line, runtime::Font::ms) / 2;
+    area.left = std::min(area.left, at.sx - half);
+    area.right = std::max(area.right, at.sx + half);
+    area.bottom = at.sy + 85 + canvas.text_height(line, runtime::Font::ms, -1);
+  }
+  return area;
+}
 
-  const std::string price = runtime::plain_number(std::round(e.real_price));
-  // A gold hold shows its price as a power of ten, but its box keeps the width of the price itself.
-  const double w = canvas.text_width(price, font);
-  canvas.rect(sx - w / 2 - 16, sy + 40, sx + w / 2 + 16, sy + 40 + box_h, runtime::kWhite, 0.5);
+void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
+  const LabelPlace at = place_label(e, canvas);
+  const double sx = at.sx, sy = at.sy;
+  const runtime::Font font = at.font;
+  const std::string& price = at.price;
+  canvas.rect(at.box.left, at.box.top, at.box.right, at.box.bottom, runtime::kWhite, 0.5);
 
   runtime::TextStyle style{font, runtime::HAlign::centre, runtime::VAlign::top, trend_colour(e.trend), 1, -1};
   std::string shown = price;

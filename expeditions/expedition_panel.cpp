@@ -61,22 +61,34 @@ double scroll_room(const Ship& ship) {
   return std::max(0.0, ship.log_height - kLogShown);
 }
 
+// The slide position that this frame's draw shows, or -1 when the panel closes in it.
+double slide_this_frame(const Ship& ship) {
+  if (ship.show_ship == 0.6) return std::min(ship.runner + 1, kSlideFrames);
+  if (ship.show_ship == 0.3) return ship.runner > 0 ? ship.runner - 1 : -1;
+  return ship.runner;
+}
+
 // Moves the slide on by one frame; false once the panel has closed.
 bool step_slide(Ship& ship) {
-  if (ship.show_ship == 0.6) {
-    if (ship.runner < kSlideFrames)
-      ship.runner += 1;
-    else
-      ship.show_ship = 1;
-  } else if (ship.show_ship == 0.3) {
-    if (ship.runner > 0) {
-      ship.runner -= 1;
-    } else {
-      ship.show_ship = 0;
-      return false;
-    }
+  const double runner = slide_this_frame(ship);
+  if (runner < 0) {
+    ship.show_ship = 0;
+    return false;
   }
+  // One frame at the top before the panel counts as open.
+  if (ship.show_ship == 0.6 && ship.runner >= kSlideFrames) ship.show_ship = 1;
+  ship.runner = runner;
   return true;
+}
+
+double panel_top(const Ship& ship, double runner) {
+  return ship.y - kRise * std::sin(runner / kSlideFrames * std::numbers::pi / 2);
+}
+
+// Items stand four to a column right of the panel.
+double cargo_columns(const Ship& ship) {
+  const int n = std::max(0, static_cast<int>(ship.ship.size()) - 1);
+  return (n + 3) / 4;
 }
 
 void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
@@ -105,8 +117,7 @@ void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
 void draw_cargo(const Ship& ship, runtime::Canvas& canvas, double top) {
   const double x = ship.x, y = ship.y;
   const int n = std::max(0, static_cast<int>(ship.ship.size()) - 1);
-  const int columns = (n + 3) / 4;
-  canvas.rect(x + 210, top, x + 210 + 120 * columns, y - 32, runtime::kWhite, 0.5);
+  canvas.rect(x + 210, top, x + 210 + 120 * cargo_columns(ship), y - 32, runtime::kWhite, 0.5);
   if (ship.show_ship != 1) return;
   for (int k = 0; k < n; ++k) {
     const double id = ship.ship[static_cast<std::size_t>(k + 1)];
@@ -201,7 +212,7 @@ void redraw_log(Ship& ship) {
 void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas) {
   if (!panel_shown(ship) || !step_slide(ship)) return;
   const double x = ship.x, y = ship.y;
-  const double top = y - kRise * std::sin(ship.runner / kSlideFrames * std::numbers::pi / 2);
+  const double top = panel_top(ship, ship.runner);
   canvas.rect(x - 200, top, x + 200, y - 32, runtime::kWhite, 0.5);
   const char* title = ship.stat == 0   ? "Route select"
                       : ship.stat == 1 ? "Expedition log"
@@ -214,6 +225,17 @@ void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas) {
   } else {
     draw_home(ship, canvas, top);
   }
+}
+
+void expedition_panel_areas(const Ship& ship, std::vector<runtime::Box>& areas) {
+  if (!panel_shown(ship)) return;
+  const double runner = slide_this_frame(ship);
+  if (runner < 0) return;
+  const double x = ship.x, y = ship.y, top = panel_top(ship, runner);
+  areas.push_back({x - 200, top, x + 200, y - 32});
+  // At sea and home again the cargo stands beside it.
+  if (ship.stat != 0 && cargo_columns(ship) > 0)
+    areas.push_back({x + 210, top, x + 210 + 120 * cargo_columns(ship), y - 32});
 }
 
 void draw_ship_in_world(Ship& ship, runtime::Canvas& canvas) {

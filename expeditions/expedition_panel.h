@@ -3,7 +3,10 @@
 // sailing off toward the lower left.
 #pragma once
 
+#include <vector>
+
 #include "runtime/canvas.h"
+#include "runtime/entity.h"
 
 namespace expeditions {
 
@@ -19,6 +22,8 @@ void expedition_panel_input(Ship& ship);
 void redraw_log(Ship& ship);
 // Ship screen draw: the panel, its route taps and the maintenance countdown.
 void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas);
+// Adds what the panel covers in this frame's draw to `areas` (nothing while it is closed or not drawn).
+void expedition_panel_areas(const Ship& ship, std::vector<runtime::Box>& areas);
 // Ship world draw: the mooring and the ship, fading out as it sails off.
 void draw_ship_in_world(Ship& ship, runtime::Canvas& canvas);
 

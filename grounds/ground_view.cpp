@@ -37,6 +37,15 @@ void draw_locked(const Ground& g, runtime::Canvas& canvas) {
       {runtime::Font::l_t, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, g.alpha, -1});
 }
 
+// Calls `f(title, body)` for the guide page of the ground in play and for an open message box, in that order.
+template <class F>
+void for_each_message(const Ground& g, F&& f) {
+  if (g.is_current()) {
+    if (const presentation::TextPage* page = guide_page(g.index, g.tutorial)) f(page->title, page->body);
+  }
+  if (g.showing_dialog == 1) f(std::string_view(g.dialog_title), std::string_view(g.dialog_text));
+}
+
 }  // namespace
 
 void draw_ground_picture(const Ground& g, runtime::Canvas& canvas) {
@@ -51,12 +60,16 @@ void draw_ground_picture(const Ground& g, runtime::Canvas& canvas) {
 
 void draw_ground_messages(const Ground& g, runtime::Canvas& canvas) {
   const double ww = g.game().g.WW;
-  if (g.is_current()) {
-    if (const presentation::TextPage* page = guide_page(g.index, g.tutorial))
-      presentation::draw_text_box(canvas, ww, page->title, page->body, kMessageBoxTop, g.ani_runner);
-  }
-  if (g.showing_dialog == 1)
-    presentation::draw_text_box(canvas, ww, g.dialog_title, g.dialog_text, kMessageBoxTop, g.ani_runner);
+  for_each_message(g, [&](std::string_view title, std::string_view body) {
+    presentation::draw_text_box(canvas, ww, title, body, kMessageBoxTop, g.ani_runner);
+  });
+}
+
+void ground_message_areas(const Ground& g, runtime::Canvas& canvas, std::vector<runtime::Box>& areas) {
+  const double ww = g.game().g.WW;
+  for_each_message(g, [&](std::string_view title, std::string_view body) {
+    areas.push_back(presentation::text_box_area(canvas, ww, title, body, kMessageBoxTop, g.ani_runner));
+  });
 }
 
 }  // namespace grounds

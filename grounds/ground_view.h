@@ -2,7 +2,10 @@
 // the message box.
 #pragma once
 
+#include <vector>
+
 #include "runtime/canvas.h"
+#include "runtime/entity.h"
 
 namespace grounds {
 
@@ -10,5 +13,7 @@ class Ground;
 
 void draw_ground_picture(const Ground& ground, runtime::Canvas& canvas);
 void draw_ground_messages(const Ground& ground, runtime::Canvas& canvas);
+// Adds what the ground's open guide page and message box cover to `areas`.
+void ground_message_areas(const Ground& ground, runtime::Canvas& canvas, std::vector<runtime::Box>& areas);
 
 }  // namespace grounds

@@ -166,7 +166,8 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   if (prestige_view_shown()) {
     step_prestige_fade();
     const double a = stat == 1 ? 0.6 : fade_alpha;
-    canvas.rect(50, 50, ww - 50, hh - 50, runtime::kWhite, a);
+    const runtime::Box backdrop = prestige_view_area(ww, hh);
+    canvas.rect(backdrop.left, backdrop.top, backdrop.right, backdrop.bottom, runtime::kWhite, a);
     canvas.text("Prestige", ww / 2, 60,
                 {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top,
                  runtime::Colour::hex(0x008000), stat == 1 ? 1 : fade_alpha, -1});

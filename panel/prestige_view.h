@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/canvas.h"
+#include "runtime/entity.h"
 
 namespace grounds {
 class Ground;
@@ -19,6 +20,11 @@ double prestige_progress(const grounds::Ground& ground);
 
 // Draws the content in surface pixels, for a window `window_width` wide.
 void draw_prestige_content(runtime::Canvas& canvas, const grounds::Ground& ground, double window_width);
+
+// The backdrop the view lays over the play screen, in window pixels.
+inline runtime::Box prestige_view_area(double window_width, double window_height) {
+  return {50, 50, window_width - 50, window_height - 50};
+}
 
 // Whether a world point lies on the button as the screen shows it.
 bool on_prestige_take_button(double x, double y, double window_width);

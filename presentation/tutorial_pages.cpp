@@ -44,4 +44,11 @@ void draw_tutorial(runtime::Canvas& canvas, double window_width, double tutorial
     draw_text_box(canvas, window_width, page->title, page->body, kTutorialBoxTop, ani_runner);
 }
 
+void tutorial_area(runtime::Canvas& canvas, double window_width, double tutorial, double ani_runner,
+                   std::vector<runtime::Box>& areas) {
+  if (const TextPage* page = tutorial_page(tutorial))
+    areas.push_back(
+        text_box_area(canvas, window_width, page->title, page->body, kTutorialBoxTop, ani_runner));
+}
+
 }  // namespace presentation

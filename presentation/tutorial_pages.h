@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/entity.h"
 
 namespace presentation {
 
@@ -20,5 +22,8 @@ const TextPage* tutorial_page(double tutorial);
 
 // The page of the counter, unfolding by `ani_runner`; nothing at 5 or more.
 void draw_tutorial(runtime::Canvas& canvas, double window_width, double tutorial, double ani_runner);
+// Adds what that page covers to `areas`.
+void tutorial_area(runtime::Canvas& canvas, double window_width, double tutorial, double ani_runner,
+                   std::vector<runtime::Box>& areas);
 
 }  // namespace presentation

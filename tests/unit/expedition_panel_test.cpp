@@ -10,6 +10,7 @@
 #include "panel/map_panel.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
+#include "recording_platform.h"
 #include "test_session.h"
 
 namespace {
@@ -153,32 +154,9 @@ TEST_F(ExpeditionPanelTest, TheCooldownRunsOnlyWhileThePanelShowsIt) {
   EXPECT_TRUE(s.ship.empty());
 }
 
-// The headless platform with a canvas that measures text, so that a long log can scroll.
-class MeasuringPlatform final : public runtime::Platform {
- public:
-  runtime::Canvas& canvas() override { return canvas_; }
-  runtime::Audio& audio() override { return inner_.audio(); }
-  runtime::Size display_size() override { return inner_.display_size(); }
-  runtime::Size window_size() override { return inner_.window_size(); }
-  void resize_window(runtime::Size size) override { inner_.resize_window(size); }
-  bool begin_frame(long frame) override {
-    canvas_.calls.clear();
-    return inner_.begin_frame(frame);
-  }
-  runtime::Pointer pointer() override { return inner_.pointer(); }
-  void end_frame() override { inner_.end_frame(); }
-
-  runtime::HeadlessPlatform inner_;
-  RecordingCanvas canvas_;
-};
-
 TEST_F(ExpeditionPanelTest, TheLogScrollsByDragAndFollowsNewLines) {
-  MeasuringPlatform platform;
-  core::GameSession::Config config;
-  config.save_dir = folder;
-  config.seed = 3;
-  config.durable = false;
-  session = std::make_unique<core::GameSession>(config, &platform);
+  testing_support::RecordingPlatform platform;
+  launch(3, &platform);
   run(10);
   game().g.THEME = 9;
   game().g.THEME_ID = &ground(9);

@@ -30,14 +30,15 @@ class GameTest : public ::testing::Test {
     session.reset();
     std::filesystem::remove_all(folder);
   }
-  // Starts (or restarts, as a second launch would) the game on the test's save folder.
-  core::GameSession& launch(std::uint64_t seed = 7) {
+  // Starts (or restarts, as a second launch would) the game on the test's save folder, headless or on the
+  // given platform (kept alive by the test).
+  core::GameSession& launch(std::uint64_t seed = 7, runtime::Platform* platform = nullptr) {
     session.reset();
     core::GameSession::Config config;
     config.save_dir = folder;
     config.seed = seed;
     config.durable = false;
-    session = std::make_unique<core::GameSession>(config);
+    session = std::make_unique<core::GameSession>(config, platform);
     return *session;
   }
   core::Game& game() { return session->game(); }

@@ -208,12 +208,8 @@ TEST_F(ExpeditionPanelTest, TheLogScrollsByDragAndFollowsNewLines) {
 // Frames that nobody sees (a minimised window, the frames before a screenshot) draw nothing into the log's
 // picture: the first frame that shows draws it.
 TEST_F(ExpeditionPanelTest, TheLogPictureIsDrawnInTheFirstFrameThatShows) {
-  MeasuringPlatform platform;
-  core::GameSession::Config config;
-  config.save_dir = folder;
-  config.seed = 3;
-  config.durable = false;
-  session = std::make_unique<core::GameSession>(config, &platform);
+  testing_support::RecordingPlatform platform;
+  launch(3, &platform);
   platform.canvas_.hidden = true;
   run(10);
   Ship& s = *game().ship;

@@ -17,9 +17,11 @@ struct SpriteFrames {
   // The drawn frames, at most info.frames of them: the frames after the last one drawn show it unchanged
   // (a finished building stands still), which spares a copy of each.
   std::vector<Image> frames;
+  // A sprite may come in parts: these frames are the sprite's from this one on.
+  int first_frame = 0;
 };
 
-// Takes one drawn sprite; called from several threads at once, once for every sprite id.
+// Takes one drawn sprite, or a part of one; called from several threads at once, once for every frame.
 using ArtSink = std::function<void(int id, SpriteFrames frames)>;
 // Draws every sprite, each frame info.width*resolution by info.height*resolution pixels, handing each sprite
 // to the sink as soon as it is drawn.

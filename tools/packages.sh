@@ -7,6 +7,7 @@ packages=(
   clang-format
   libgtest-dev libbenchmark-dev
   libcairo2-dev libsdl2-dev libsdl2-ttf-dev libopenal-dev
+  zlib1g-dev                        # the window keeps the art compressed until it is drawn
   fonts-dejavu-core                 # the window's text
   xvfb xdotool imagemagick          # the game played in a real window under Xvfb
 )

@@ -106,26 +106,23 @@ void draw_sprite_art(double res, const ArtSink& sink) {
       undrawn.push_back(i);
   }
 
-  // Every ground type's job draws its frame of the five ground sheets; the last job to finish hands them
-  // over.
-  constexpr Sprite kSheets[] = {Sprite::ground, Sprite::map, Sprite::road_all, Sprite::ground_lock,
-                                Sprite::map_lock};
-  std::array<Frames, std::size(kSheets)> sheets;
-  for (Frames& f : sheets) f.resize(kGroundTypes);
-  std::atomic<int> grounds_left{kGroundTypes};
+  // Every ground type's job draws its frame of the five ground sheets and hands each over as a part of its
+  // own, so that no sheet waits whole for the slowest ground.
   for (int t = 0; t < kGroundTypes; ++t)
-    jobs.emplace_back([&, t, res] {
-      const auto i = static_cast<std::size_t>(t);
-      Frames& plates = sheets[0];
-      Frames& lands = sheets[1];
-      Frames& roads = sheets[2];
-      plates[i] = draw_plate(t, res);
-      lands[i] = draw_land(t, res);
-      roads[i] = draw_roads(t, res);
-      sheets[3][i] = greyed(plates[i], 0.78);
-      sheets[4][i] = locked_land(lands[i], roads[i], res);
-      if (--grounds_left == 0)
-        for (std::size_t k = 0; k < std::size(kSheets); ++k) hand_over(id(kSheets[k]), std::move(sheets[k]));
+    jobs.emplace_back([&sink, &geometry, t, res] {
+      auto part = [&](Sprite s, runtime::Image image) {
+        Frames frames;
+        frames.push_back(std::move(image));
+        sink(id(s), {geometry.at(id(s)), res, std::move(frames), t});
+      };
+      runtime::Image plate = draw_plate(t, res);
+      runtime::Image land = draw_land(t, res);
+      runtime::Image roads = draw_roads(t, res);
+      part(Sprite::ground_lock, greyed(plate, 0.78));
+      part(Sprite::map_lock, locked_land(land, roads, res));
+      part(Sprite::ground, std::move(plate));
+      part(Sprite::map, std::move(land));
+      part(Sprite::road_all, std::move(roads));
     });
 
   auto later = [&](Sprite s, std::function<Frames()> draw) {
@@ -155,9 +152,14 @@ void draw_sprite_art(double res, const ArtSink& sink) {
 std::unordered_map<int, SpriteFrames> draw_sprite_art(double res) {
   std::unordered_map<int, SpriteFrames> art;
   std::mutex m;
-  draw_sprite_art(res, [&](int sprite, SpriteFrames frames) {
+  draw_sprite_art(res, [&](int sprite, SpriteFrames part) {
     std::lock_guard lock(m);
-    art[sprite] = std::move(frames);
+    SpriteFrames& whole = art[sprite];
+    whole.info = part.info;
+    whole.resolution = part.resolution;
+    const auto first = static_cast<std::size_t>(part.first_frame);
+    if (whole.frames.size() < first + part.frames.size()) whole.frames.resize(first + part.frames.size());
+    for (std::size_t i = 0; i < part.frames.size(); ++i) whole.frames[first + i] = std::move(part.frames[i]);
   });
   return art;
 }

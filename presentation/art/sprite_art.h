@@ -19,8 +19,9 @@ using SpriteFrames = runtime::SpriteFrames;
 // screen).
 std::unordered_map<int, SpriteFrames> draw_sprite_art(double resolution);
 
-// The same, handing each sprite over as soon as it is drawn, on the thread that drew it: the sink is called
-// from several threads at once, once for every sprite id.
+// The same, handing each sprite over as soon as it is drawn, on the thread that drew it, and the ground
+// sheets a ground (one frame) at a time: the sink is called from several threads at once, once for every
+// frame.
 using ArtSink = runtime::ArtSink;
 void draw_sprite_art(double resolution, const ArtSink& sink);
 

@@ -129,7 +129,7 @@ void SdlCanvas::device_lost() {
   targets_lost();
   text_->forget_textures();
   drop_discs();
-  art_->load(art_->resolution());
+  art_->forget_textures();
   if (disc_) SDL_DestroyTexture(disc_);
   make_disc();
 }
@@ -185,15 +185,6 @@ void SdlCanvas::begin_picture(Extent drawable) {
   additive_ = false;
 }
 
-const SpriteTextures::Frame* SdlCanvas::frame_of(const SpriteTextures::Sprite& s, double frame) const {
-  if (s.frames.empty()) return nullptr;
-  // The same frame choice as the hit masks: whole frames, wrapping round.
-  double f = std::fmod(std::floor(frame), static_cast<double>(s.frames.size()));
-  if (!(f >= 0)) f = 0;
-  const SpriteTextures::Frame& chosen = s.frames[static_cast<std::size_t>(f)];
-  return chosen.texture ? &chosen : nullptr;
-}
-
 void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {
   const double a = std::clamp(alpha, 0.0, 1.0);
   if (premultiplied_) {
@@ -213,7 +204,7 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
   if (drawing_nowhere_ || scale_x == 0 || scale_y == 0 || alpha <= 0) return;
   const SpriteTextures::Sprite* s = art_->find(id);
   if (!s) return;
-  const SpriteTextures::Frame* f = frame_of(*s, frame);
+  const SpriteTextures::Frame* f = art_->frame(id, frame);
   if (!f) return;
   const SpriteInfo& info = s->info;
   const double res = s->resolution;
@@ -246,7 +237,7 @@ void SdlCanvas::sprite_part(int id, double frame, double left, double top, doubl
   if (drawing_nowhere_ || width <= 0 || height <= 0 || alpha <= 0) return;
   const SpriteTextures::Sprite* s = art_->find(id);
   if (!s) return;
-  const SpriteTextures::Frame* f = frame_of(*s, frame);
+  const SpriteTextures::Frame* f = art_->frame(id, frame);
   if (!f) return;
   // Only the part that has ink is drawn, where it would be had the whole part been there.
   const double res = s->resolution;

@@ -37,7 +37,7 @@ class SdlCanvas final : public Canvas {
     if (prepared_) prepared_->drop();
     art_->begin(resolution);
   }
-  void add_art(int id, SpriteFrames frames) { art_->add(id, std::move(frames)); }
+  void add_art(int id, PackedSprite packed) { art_->add(id, std::move(packed)); }
   // The renderer lost the content of its target textures: every surface is gone.
   void targets_lost();
   // The renderer lost every texture: surfaces go, the art and the text are made again.
@@ -86,8 +86,6 @@ class SdlCanvas final : public Canvas {
     return {static_cast<float>(place_.x0 + x * place_.scale),
             static_cast<float>(place_.y0 + y * place_.scale)};
   }
-  // The frame to draw, or nothing when it has no ink.
-  const SpriteTextures::Frame* frame_of(const SpriteTextures::Sprite& s, double frame) const;
   // Colour and alpha modulation and blend mode for one draw of a premultiplied texture.
   void prepare_texture(SDL_Texture* t, Colour blend, double alpha);
   void prepare_shapes(Colour c, double alpha, SDL_Color& out);

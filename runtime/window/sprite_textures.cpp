@@ -1,10 +1,9 @@
-// Uploading the drawn art: one texture per distinct frame, trimmed to its ink, converted when the renderer
+// Keeping the packed art and making a frame's texture when it is first drawn, converted when the renderer
 // cannot blend premultiplied pixels.
 #include "runtime/window/sprite_textures.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 
 namespace runtime::window {
@@ -23,48 +22,32 @@ void unpremultiply(std::vector<std::uint32_t>& px) {
   }
 }
 
-// The smallest rectangle holding every pixel that is not fully transparent; empty when there is none.
-SpriteTextures::Frame ink_bounds(const Image& image) {
-  int x0 = image.width, x1 = -1, y0 = image.height, y1 = -1;
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint32_t* row =
-        image.argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
-    int first = 0;
-    while (first < image.width && (row[first] >> 24) == 0) ++first;
-    if (first == image.width) continue;
-    int last = image.width - 1;
-    while ((row[last] >> 24) == 0) --last;
-    x0 = std::min(x0, first);
-    x1 = std::max(x1, last);
-    y0 = std::min(y0, y);
-    y1 = y;
-  }
-  if (x1 < 0) return {};
-  return {nullptr, x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
 }  // namespace
 
+void SpriteTextures::forget_textures() {
+  for (auto& [id, s] : sprites_)
+    for (Frame& f : s.made) {
+      if (f.texture) SDL_DestroyTexture(f.texture);
+      f.texture = nullptr;
+    }
+}
+
 void SpriteTextures::release() {
-  for (SDL_Texture* t : owned_) SDL_DestroyTexture(t);
-  owned_.clear();
+  forget_textures();
   sprites_.clear();
 }
 
 void SpriteTextures::load(double resolution) {
-  std::unordered_map<int, SpriteFrames> art;
+  std::vector<std::pair<int, PackedSprite>> art;
   std::mutex m;
   if (source_)
     source_(resolution, [&](int id, SpriteFrames frames) {
+      PackedSprite packed = pack(std::move(frames));
       std::lock_guard lock(m);
-      art[id] = std::move(frames);
+      art.emplace_back(id, std::move(packed));
     });
-  upload(std::move(art), resolution);
-}
-
-void SpriteTextures::upload(std::unordered_map<int, SpriteFrames> art, double resolution) {
   begin(resolution);
-  for (auto& [id, drawn] : art) add(id, std::move(drawn));
+  for (auto& [id, packed] : art) add(id, std::move(packed));
 }
 
 void SpriteTextures::begin(double resolution) {
@@ -72,63 +55,59 @@ void SpriteTextures::begin(double resolution) {
   resolution_ = resolution;
 }
 
-void SpriteTextures::add(int id, SpriteFrames drawn) {
+void SpriteTextures::add(int id, PackedSprite packed) {
+  Sprite& s = sprites_[id];
+  s.info = packed.info;
+  s.resolution = packed.resolution;
+  const int count = std::max(packed.info.frames, packed.first_frame + static_cast<int>(packed.frames.size()));
+  if (static_cast<int>(s.frames.size()) < count) s.frames.resize(static_cast<std::size_t>(count), -1);
+  const int base = static_cast<int>(s.distinct.size());
+  for (PackedFrame& f : packed.distinct) {
+    s.made.push_back({nullptr, f.x, f.y, f.w, f.h});
+    s.distinct.push_back(std::move(f));
+  }
+  int last = -1;
+  for (std::size_t i = 0; i < packed.frames.size(); ++i) {
+    last = base + packed.frames[i];
+    s.frames[static_cast<std::size_t>(packed.first_frame) + i] = last;
+  }
+  // Frames after the last one drawn show it (a finished building stands still), until parts of their own
+  // come.
+  if (last >= 0)
+    for (std::size_t i = static_cast<std::size_t>(packed.first_frame) + packed.frames.size();
+         i < s.frames.size(); ++i)
+      if (s.frames[i] < 0 || packed.first_frame == 0) s.frames[i] = last;
+}
+
+SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed) {
+  std::vector<std::uint32_t> pixels = unpack(packed);
+  if (pixels.empty()) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, packed.w, packed.h);
+  if (!t) return nullptr;
+  if (!premultiplied_) unpremultiply(pixels);
+  SDL_UpdateTexture(t, nullptr, pixels.data(), packed.w * 4);
   const SDL_BlendMode blend =
       premultiplied_ ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
                      : SDL_BLENDMODE_BLEND;
-  Sprite sprite;
-  sprite.info = drawn.info;
-  sprite.resolution = drawn.resolution;
-  Image* previous = nullptr;
-  // The drawn pixels go as soon as their texture is made and the next frame compared, so the art and its
-  // textures are not both held whole at once.
-  auto let_go = [](Image& image) { std::vector<std::uint32_t>().swap(image.argb); };
-  for (Image& image : drawn.frames) {
-    if (previous && previous->width == image.width && previous->height == image.height &&
-        std::memcmp(previous->argb.data(), image.argb.data(), image.argb.size() * 4) == 0) {
-      sprite.frames.push_back(sprite.frames.back());
-      let_go(image);
-      continue;
-    }
-    if (previous) let_go(*previous);
-    previous = &image;
-    Frame frame;
-    if (image.width > 0 && image.height > 0 &&
-        image.argb.size() >= static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
-      frame = ink_bounds(image);
-    if (frame.w > 0) {
-      frame.texture =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, frame.w, frame.h);
-    }
-    if (frame.texture) {
-      const std::uint32_t* ink = image.argb.data() +
-                                 static_cast<std::size_t>(frame.y) * static_cast<std::size_t>(image.width) +
-                                 static_cast<std::size_t>(frame.x);
-      if (premultiplied_) {
-        SDL_UpdateTexture(frame.texture, nullptr, ink, image.width * 4);
-      } else {
-        std::vector<std::uint32_t> straight;
-        straight.reserve(static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h));
-        for (int y = 0; y < frame.h; ++y) {
-          const std::uint32_t* row =
-              ink + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
-          straight.insert(straight.end(), row, row + frame.w);
-        }
-        unpremultiply(straight);
-        SDL_UpdateTexture(frame.texture, nullptr, straight.data(), frame.w * 4);
-      }
-      SDL_SetTextureBlendMode(frame.texture, blend);
-      owned_.push_back(frame.texture);
-    }
-    sprite.frames.push_back(frame);
-  }
-  if (previous) let_go(*previous);
-  // Frames after the last drawn one show it.
-  while (!sprite.frames.empty() && static_cast<int>(sprite.frames.size()) < sprite.info.frames)
-    sprite.frames.push_back(sprite.frames.back());
-  sprites_.insert_or_assign(id, std::move(sprite));
+  SDL_SetTextureBlendMode(t, blend);
+  return t;
+}
+
+const SpriteTextures::Frame* SpriteTextures::frame(int id, double frame) {
+  auto it = sprites_.find(id);
+  if (it == sprites_.end() || it->second.frames.empty()) return nullptr;
+  Sprite& s = it->second;
+  double f = std::fmod(std::floor(frame), static_cast<double>(s.frames.size()));
+  if (!(f >= 0)) f = 0;
+  const int index = s.frames[static_cast<std::size_t>(f)];
+  if (index < 0) return nullptr;
+  Frame& made = s.made[static_cast<std::size_t>(index)];
+  if (made.w <= 0) return nullptr;
+  if (!made.texture) made.texture = make_texture(s.distinct[static_cast<std::size_t>(index)]);
+  return made.texture ? &made : nullptr;
 }
 
 }  // namespace runtime::window

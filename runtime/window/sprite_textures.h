@@ -1,5 +1,5 @@
-// The game's art as renderer textures: drawn once by the game's art source at the chosen resolution, then
-// uploaded with the transparent margins of each frame cut off.
+// The game's art as renderer textures: drawn by the game's art source at the chosen resolution and kept
+// packed, each distinct frame made a texture (cut to its ink) only when it is first drawn.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/sprite_registry.h"
+#include "runtime/window/packed_art.h"
 
 namespace runtime::window {
 
@@ -22,8 +23,10 @@ class SpriteTextures {
   };
   struct Sprite {
     SpriteInfo info;
-    double resolution = 1;      // frame pixels per picture unit
-    std::vector<Frame> frames;  // equal neighbouring frames share one texture
+    double resolution = 1;              // frame pixels per picture unit
+    std::vector<PackedFrame> distinct;  // the art, until drawn
+    std::vector<Frame> made;            // their textures, once drawn
+    std::vector<int> frames;            // every frame's entry in distinct; -1 not yet handed over
   };
 
   // `premultiplied` says the renderer can blend premultiplied pixels; without it they are converted.
@@ -33,29 +36,32 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // Draws the art at `resolution` and replaces every texture with it.
+  // Draws the art at `resolution` and replaces every sprite with it.
   void load(double resolution);
-  // Replaces every texture with art already drawn at `resolution`.
-  void upload(std::unordered_map<int, SpriteFrames> art, double resolution);
-  // The same a sprite at a time: begin drops every texture, add makes one sprite's (its drawn pixels are
-  // freed as they go).
+  // The same a sprite (or part of one) at a time: begin drops every sprite, add keeps one.
   void begin(double resolution);
-  void add(int id, SpriteFrames drawn);
+  void add(int id, PackedSprite packed);
   void release();
+  // Every texture goes (the renderer lost them); the packed art stays and makes them again.
+  void forget_textures();
   double resolution() const { return resolution_; }
 
   const Sprite* find(int id) const {
     auto it = sprites_.find(id);
     return it == sprites_.end() ? nullptr : &it->second;
   }
+  // The frame to draw (whole frames, wrapping round, as the hit masks choose), its texture made if need
+  // be; nothing when it has no ink.
+  const Frame* frame(int id, double frame);
 
  private:
+  SDL_Texture* make_texture(const PackedFrame& packed);
+
   SDL_Renderer* renderer_;
   bool premultiplied_;
   ArtSource source_;
   double resolution_ = 0;
   std::unordered_map<int, Sprite> sprites_;
-  std::vector<SDL_Texture*> owned_;
 };
 
 }  // namespace runtime::window

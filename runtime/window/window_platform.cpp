@@ -4,12 +4,9 @@
 #include <signal.h>
 
 #include <cmath>
-#include <condition_variable>
 #include <csignal>
-#include <deque>
 #include <future>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 
@@ -58,54 +55,21 @@ SDL_Rect usable_bounds(int display) {
   return {0, 0, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight)};
 }
 
-// Sprites drawn on the art's threads, waiting for the main thread, which alone may make textures. While the
-// main thread is still busy opening the renderer, drawing waits once kBudget bytes of pixels are waiting,
-// so that the whole art is never held at once.
+// Sprites drawn and packed on the art's threads, for the main thread to take once the renderer is ready.
 class ArtQueue {
  public:
-  static constexpr std::size_t kBudget = 64u << 20;
-
-  void push(int id, SpriteFrames frames) {
-    const std::size_t bytes = size_of(frames);
-    std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return waiting_bytes_ == 0 || waiting_bytes_ + bytes <= kBudget; });
-    waiting_bytes_ += bytes;
-    waiting_.emplace_back(id, std::move(frames));
-    lock.unlock();
-    ready_.notify_one();
+  void push(int id, PackedSprite packed) {
+    std::lock_guard lock(mutex_);
+    waiting_.emplace_back(id, std::move(packed));
   }
-  void finish() {
-    {
-      std::lock_guard lock(mutex_);
-      finished_ = true;
-    }
-    ready_.notify_one();
-  }
-  // The next sprite, or nothing once every sprite has been handed out.
-  std::optional<std::pair<int, SpriteFrames>> pop() {
-    std::unique_lock lock(mutex_);
-    ready_.wait(lock, [this] { return finished_ || !waiting_.empty(); });
-    if (waiting_.empty()) return std::nullopt;
-    auto next = std::move(waiting_.front());
-    waiting_.pop_front();
-    waiting_bytes_ -= size_of(next.second);
-    lock.unlock();
-    room_.notify_all();
-    return next;
+  std::vector<std::pair<int, PackedSprite>> take() {
+    std::lock_guard lock(mutex_);
+    return std::move(waiting_);
   }
 
  private:
-  static std::size_t size_of(const SpriteFrames& s) {
-    std::size_t n = 0;
-    for (const Image& f : s.frames) n += f.argb.size() * sizeof(std::uint32_t);
-    return n;
-  }
-
   std::mutex mutex_;
-  std::condition_variable ready_, room_;
-  std::deque<std::pair<int, SpriteFrames>> waiting_;
-  std::size_t waiting_bytes_ = 0;
-  bool finished_ = false;
+  std::vector<std::pair<int, PackedSprite>> waiting_;
 };
 
 }  // namespace
@@ -169,20 +133,15 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
 #if defined(__GLIBC__)
   // Each drawn frame is a block of its own; with the threshold fixed glibc maps every one of them apart and
   // unmaps it when freed. Left to adjust itself, it raises the threshold after the first such free, and
-  // the art's pixels, freed once uploaded, stay in the drawing threads' arenas for the rest of the game.
+  // the art's pixels, freed once packed, stay in the drawing threads' arenas for the rest of the game.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-  // Each sprite is uploaded as soon as it is drawn and the renderer is ready for it.
+  // Each sprite is packed as soon as it is drawn; its frames become textures when they are first drawn.
   ArtQueue drawn;
   auto drawing = std::async(std::launch::async, [resolution, &drawn, &assets] {
-    try {
-      if (assets.art)
-        assets.art(resolution, [&drawn](int id, SpriteFrames frames) { drawn.push(id, std::move(frames)); });
-    } catch (...) {
-      drawn.finish();
-      throw;
-    }
-    drawn.finish();
+    if (assets.art)
+      assets.art(resolution,
+                 [&drawn](int id, SpriteFrames frames) { drawn.push(id, pack(std::move(frames))); });
   });
   p->renderer_ = create_renderer(p->window_, opengl.cpu_rasteriser());
   if (!p->renderer_) {
@@ -200,8 +159,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // Sound starts while the art is still being drawn; without a device the game plays silent.
   p->audio_ = make_openal_audio(assets.sounds);
   p->canvas_->begin_art(resolution);
-  while (auto sprite = drawn.pop()) p->canvas_->add_art(sprite->first, std::move(sprite->second));
   drawing.get();
+  for (auto& [id, packed] : drawn.take()) p->canvas_->add_art(id, std::move(packed));
   p->choose_art_resolution();
   return p;
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -161,25 +162,31 @@ TEST(ArtTest, TappedSpritesOtherThanEstatesHaveMasks) {
   EXPECT_TRUE(moored->mask_for(0)->at(80, 60)) << "the docked ship's sails";
 }
 
-TEST(ArtTest, DrawingIsDeterministicAndHandsEverySpriteOverOnce) {
-  // Drawn again, sprite by sprite as the window takes it: the same pictures, each id handed over once.
+TEST(ArtTest, DrawingIsDeterministicAndHandsEveryFrameOverOnce) {
+  // Drawn again, part by part as the window takes it: the same pictures, each frame handed over once.
   std::mutex m;
-  std::unordered_map<int, presentation::SpriteFrames> again;
-  std::unordered_map<int, int> handed;
-  presentation::draw_sprite_art(1, [&](int id, presentation::SpriteFrames frames) {
+  std::map<std::pair<int, int>, runtime::Image> again;  // by sprite id and frame
+  std::map<std::pair<int, int>, int> handed;
+  presentation::draw_sprite_art(1, [&](int id, presentation::SpriteFrames part) {
     std::lock_guard lock(m);
-    ++handed[id];
-    again[id] = std::move(frames);
+    ++handed[{id, -1}];  // the sprite, at all
+    for (std::size_t i = 0; i < part.frames.size(); ++i) {
+      const std::pair<int, int> key{id, part.first_frame + static_cast<int>(i)};
+      ++handed[key];
+      again[key] = std::move(part.frames[i]);
+    }
   });
-  EXPECT_EQ(handed.size(), art_at_1().size());
   for (const auto& [id, drawn] : art_at_1()) {
-    EXPECT_EQ(handed[id], 1) << "sprite " << id;
-    const auto& other = again.at(id);
-    EXPECT_EQ(other.info.frames, drawn.info.frames);
-    ASSERT_EQ(drawn.frames.size(), other.frames.size());
-    for (std::size_t f = 0; f < drawn.frames.size(); ++f)
-      EXPECT_EQ(drawn.frames[f].argb, other.frames[f].argb) << "sprite " << id << " frame " << f;
+    EXPECT_GE(handed[std::make_pair(id, -1)], 1) << "sprite " << id;
+    for (std::size_t f = 0; f < drawn.frames.size(); ++f) {
+      const std::pair<int, int> key{id, static_cast<int>(f)};
+      EXPECT_EQ(handed[key], 1) << "sprite " << id << " frame " << f;
+      EXPECT_EQ(again[key].argb, drawn.frames[f].argb) << "sprite " << id << " frame " << f;
+    }
   }
+  std::size_t frames = 0;
+  for (const auto& [id, drawn] : art_at_1()) frames += drawn.frames.size();
+  EXPECT_EQ(again.size(), frames) << "no frame beyond the whole drawing's";
 }
 
 // ---- The contact sheet and the play-view scene, for people to look at. ----

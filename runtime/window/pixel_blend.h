@@ -8,7 +8,9 @@ namespace runtime::window {
 
 // dst[i] = src[i] over dst[i] for n pixels (0xAARRGGBB, straight alpha): a fully transparent source pixel
 // leaves the destination, an opaque one replaces it, and the rest mix each channel as
-// (s * a >> 8) + (d * (255 - a) >> 8), the alpha channel with s = 255.
-void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n);
+// (s * a >> 8) + (d * (255 - a) >> 8), the alpha channel with s = 255. With `fade` below kFadeSteps each
+// source alpha is first scaled to (a * fade + kFadeSteps / 2) / kFadeSteps, as a faded copy would hold it.
+constexpr int kFadeSteps = 64;
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, int fade = kFadeSteps);
 
 }  // namespace runtime::window

@@ -25,13 +25,12 @@ bool blends_here(const SDL_Surface* screen) {
 }
 
 // Straight alpha: only the alpha channel scales.
-void fade(const std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to, int step) {
-  to.resize(from.size());
+void fade(std::vector<std::uint32_t>& pixels, int step) {
   const auto s = static_cast<std::uint32_t>(step);
   constexpr std::uint32_t half = PreparedCopies::kOpacitySteps / 2;
-  for (std::size_t i = 0; i < from.size(); ++i) {
-    const std::uint32_t p = from[i], a = p >> 24;
-    to[i] = a == 0 ? p : ((a * s + half) / PreparedCopies::kOpacitySteps) << 24 | (p & 0xFFFFFFu);
+  for (std::uint32_t& p : pixels) {
+    const std::uint32_t a = p >> 24;
+    if (a != 0) p = ((a * s + half) / PreparedCopies::kOpacitySteps) << 24 | (p & 0xFFFFFFu);
   }
 }
 
@@ -43,7 +42,6 @@ bool PreparedCopies::make_full(Copy& c, SDL_Texture* source, int w, int h, Colou
   c.faded = nullptr;
   c.faded_step = 0;
   std::vector<std::uint32_t>().swap(c.pixels);
-  std::vector<std::uint32_t>().swap(c.faded_pixels);
   c.full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!c.full) return false;
   c.ready_w = w, c.ready_h = h, c.ready_tint = c.tint;
@@ -72,7 +70,7 @@ bool PreparedCopies::make_faded(Copy& c, int step) {
   SDL_SetRenderTarget(renderer_, previous);
   restore_target_();
   if (!read) return false;
-  fade(pixels_, pixels_, step);
+  fade(pixels_, step);
   if (SDL_UpdateTexture(c.faded, nullptr, pixels_.data(), w * 4) != 0) return false;
   c.faded_step = step;
   return true;
@@ -94,14 +92,7 @@ bool PreparedCopies::keep_pixels(Copy& c) {
 }
 
 void PreparedCopies::blend_onto(Copy& c, int step, SDL_Rect at, SDL_Surface* screen) {
-  const std::vector<std::uint32_t>* shown = &c.pixels;
-  if (step < kOpacitySteps) {
-    if (c.faded_step != step || c.faded_pixels.empty()) {
-      fade(c.pixels, c.faded_pixels, step);
-      c.faded_step = step;
-    }
-    shown = &c.faded_pixels;
-  }
+  static_assert(kOpacitySteps == kFadeSteps, "the blend fades in the copies' own steps");
   // Whatever the renderer still holds goes first, so that the copy lands on it.
   SDL_RenderFlush(renderer_);
   SDL_Rect bounds{0, 0, screen->w, screen->h};
@@ -117,20 +108,20 @@ void PreparedCopies::blend_onto(Copy& c, int step, SDL_Rect at, SDL_Surface* scr
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * screen->pitch) +
                 area.x;
-    const std::uint32_t* from = shown->data() +
+    const std::uint32_t* from = c.pixels.data() +
                                 static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(c.ready_w) +
                                 static_cast<std::size_t>(area.x - at.x);
-    blend_row(row, from, area.w);
+    blend_row(row, from, area.w, step);
   }
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
 }
 
-bool PreparedCopies::draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha, bool additive,
-                          SDL_Surface* screen) {
+bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, const SDL_FRect& dst,
+                          Colour tint, double alpha, bool additive, SDL_Surface* screen) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if (w * h < 512 * 512) return false;
   const std::uint32_t key = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
-  Copy& c = copies_[source];
+  Copy& c = copies_[{frame.id, frame.index}];
   const bool here = !additive && blends_here(screen);
   const bool ready = (here ? !c.pixels.empty() : c.full != nullptr) && c.ready_w == w && c.ready_h == h &&
                      c.ready_tint == key;
@@ -138,8 +129,13 @@ bool PreparedCopies::draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint
     // Only a request repeated as it was last time pays for a copy, so a changing size or tint never does.
     const bool repeated = c.w == w && c.h == h && c.tint == key;
     c.w = w, c.h = h, c.tint = key;
-    if (!repeated || !make_full(c, source, w, h, tint)) return false;
-    if (here && !keep_pixels(c)) return false;
+    if (!repeated) return false;
+    SDL_Texture* source = art.texture(frame);
+    if (!source || !make_full(c, source, w, h, tint)) return false;
+    if (here) {
+      if (!keep_pixels(c)) return false;
+      art.drop_texture(frame);
+    }
   }
   const int step = std::clamp(static_cast<int>(std::lround(alpha * kOpacitySteps)), 0, kOpacitySteps);
   if (step == 0) return true;

@@ -8,7 +8,8 @@
 // copy is worked out here from the first one's pixels, which costs a fraction of one slow blit.
 //
 // Drawn straight onto the screen's own surface, the copies are kept as pixels rather than textures and
-// blended here, with the blitter's own arithmetic but some five times faster.
+// blended here, with the blitter's own arithmetic but some five times faster; the art's own texture then
+// goes, as it is not drawn from.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/window/sprite_textures.h"
 
 namespace runtime::window {
 
@@ -35,8 +37,9 @@ class PreparedCopies {
   // Draws source (straight alpha) into dst, in whole pixels, from a prepared copy, when one is worth it.
   // False when the caller should draw it the ordinary way. `screen` is the surface the renderer draws on
   // when its target is the screen, or null.
-  bool draw(SDL_Texture* source, const SDL_FRect& dst, Colour tint, double alpha, bool additive,
-            SDL_Surface* screen);
+  // The source is a frame of the art; a copy kept as pixels lets its texture go.
+  bool draw(SpriteTextures& art, SpriteTextures::Frame& source, const SDL_FRect& dst, Colour tint,
+            double alpha, bool additive, SDL_Surface* screen);
   // Every copy goes: the art or the renderer's textures changed.
   void drop();
 
@@ -51,8 +54,8 @@ class PreparedCopies {
     std::uint32_t ready_tint = 0;
     SDL_Texture* faded = nullptr;  // the full copy at `faded_step` of kOpacitySteps
     int faded_step = 0;
-    // Blended here instead: the full copy's pixels, read back once, and the faded ones worked out of them.
-    std::vector<std::uint32_t> pixels, faded_pixels;
+    // Blended here instead: the full copy's pixels, read back once, faded as they are blended.
+    std::vector<std::uint32_t> pixels;
   };
   bool make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint);
   bool make_faded(Copy& c, int step);
@@ -62,8 +65,8 @@ class PreparedCopies {
 
   SDL_Renderer* renderer_;
   std::function<void()> restore_target_;
-  std::map<SDL_Texture*, Copy> copies_;
-  std::vector<std::uint32_t> pixels_;  // scratch for working out a faded copy
+  std::map<std::pair<int, int>, Copy> copies_;  // by sprite and distinct frame
+  std::vector<std::uint32_t> pixels_;           // scratch for working out a faded copy
 };
 
 }  // namespace runtime::window

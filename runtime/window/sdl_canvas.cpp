@@ -204,7 +204,7 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
   if (drawing_nowhere_ || scale_x == 0 || scale_y == 0 || alpha <= 0) return;
   const SpriteTextures::Sprite* s = art_->find(id);
   if (!s) return;
-  const SpriteTextures::Frame* f = art_->frame(id, frame);
+  SpriteTextures::Frame* f = art_->ink(id, frame);
   if (!f) return;
   const SpriteInfo& info = s->info;
   const double res = s->resolution;
@@ -222,13 +222,15 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
   SDL_FPoint centre{static_cast<float>((origin_left - ink_left) * sx * place_.scale),
                     static_cast<float>((origin_top - ink_top) * sy * place_.scale)};
   if (prepared_ && !plain_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
-      prepared_->draw(f->texture, dst, blend, alpha, additive_,
+      prepared_->draw(*art_, *f, dst, blend, alpha, additive_,
                       screen_ && !SDL_GetRenderTarget(renderer_) ? screen_() : nullptr))
     return;
+  SDL_Texture* texture = art_->texture(*f);
+  if (!texture) return;
   int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
-  prepare_texture(f->texture, blend, alpha);
+  prepare_texture(texture, blend, alpha);
   // The game turns counter-clockwise, SDL clockwise.
-  SDL_RenderCopyExF(renderer_, f->texture, nullptr, &dst, -rotation, &centre,
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -237,7 +239,7 @@ void SdlCanvas::sprite_part(int id, double frame, double left, double top, doubl
   if (drawing_nowhere_ || width <= 0 || height <= 0 || alpha <= 0) return;
   const SpriteTextures::Sprite* s = art_->find(id);
   if (!s) return;
-  const SpriteTextures::Frame* f = art_->frame(id, frame);
+  SpriteTextures::Frame* f = art_->ink(id, frame);
   if (!f) return;
   // Only the part that has ink is drawn, where it would be had the whole part been there.
   const double res = s->resolution;
@@ -254,8 +256,10 @@ void SdlCanvas::sprite_part(int id, double frame, double left, double top, doubl
   SDL_FPoint corner = at(x + (l - left), y + (t - top));
   SDL_FRect dst{corner.x, corner.y, static_cast<float>((r - l) * place_.scale),
                 static_cast<float>((b - t) * place_.scale)};
-  prepare_texture(f->texture, blend, alpha);
-  SDL_RenderCopyF(renderer_, f->texture, &src, &dst);
+  SDL_Texture* texture = art_->texture(*f);
+  if (!texture) return;
+  prepare_texture(texture, blend, alpha);
+  SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
 void SdlCanvas::prepare_shapes(Colour c, double alpha, SDL_Color& out) {

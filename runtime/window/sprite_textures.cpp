@@ -63,7 +63,7 @@ void SpriteTextures::add(int id, PackedSprite packed) {
   if (static_cast<int>(s.frames.size()) < count) s.frames.resize(static_cast<std::size_t>(count), -1);
   const int base = static_cast<int>(s.distinct.size());
   for (PackedFrame& f : packed.distinct) {
-    s.made.push_back({nullptr, f.x, f.y, f.w, f.h});
+    s.made.push_back({nullptr, f.x, f.y, f.w, f.h, id, static_cast<int>(s.made.size())});
     s.distinct.push_back(std::move(f));
   }
   int last = -1;
@@ -96,7 +96,7 @@ SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed) {
   return t;
 }
 
-const SpriteTextures::Frame* SpriteTextures::frame(int id, double frame) {
+SpriteTextures::Frame* SpriteTextures::ink(int id, double frame) {
   auto it = sprites_.find(id);
   if (it == sprites_.end() || it->second.frames.empty()) return nullptr;
   Sprite& s = it->second;
@@ -105,9 +105,21 @@ const SpriteTextures::Frame* SpriteTextures::frame(int id, double frame) {
   const int index = s.frames[static_cast<std::size_t>(f)];
   if (index < 0) return nullptr;
   Frame& made = s.made[static_cast<std::size_t>(index)];
-  if (made.w <= 0) return nullptr;
-  if (!made.texture) made.texture = make_texture(s.distinct[static_cast<std::size_t>(index)]);
-  return made.texture ? &made : nullptr;
+  return made.w > 0 ? &made : nullptr;
+}
+
+SDL_Texture* SpriteTextures::texture(Frame& frame) {
+  if (!frame.texture) {
+    auto it = sprites_.find(frame.id);
+    if (it == sprites_.end()) return nullptr;
+    frame.texture = make_texture(it->second.distinct.at(static_cast<std::size_t>(frame.index)));
+  }
+  return frame.texture;
+}
+
+void SpriteTextures::drop_texture(Frame& frame) {
+  if (frame.texture) SDL_DestroyTexture(frame.texture);
+  frame.texture = nullptr;
 }
 
 }  // namespace runtime::window

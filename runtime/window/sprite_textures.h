@@ -18,8 +18,9 @@ class SpriteTextures {
  public:
   // The part of a frame that holds any ink, in pixels of the whole frame; no texture when there is none.
   struct Frame {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made when first asked for
     int x = 0, y = 0, w = 0, h = 0;
+    int id = 0, index = 0;  // the sprite and its distinct frame: stable while the art is loaded
   };
   struct Sprite {
     SpriteInfo info;
@@ -50,9 +51,12 @@ class SpriteTextures {
     auto it = sprites_.find(id);
     return it == sprites_.end() ? nullptr : &it->second;
   }
-  // The frame to draw (whole frames, wrapping round, as the hit masks choose), its texture made if need
-  // be; nothing when it has no ink.
-  const Frame* frame(int id, double frame);
+  // The frame to draw (whole frames, wrapping round, as the hit masks choose); nothing when it has no ink.
+  Frame* ink(int id, double frame);
+  // Its texture, made from the packed art if need be; null when that fails.
+  SDL_Texture* texture(Frame& frame);
+  // Lets the texture go (a copy of it is kept elsewhere): it is made again when next asked for.
+  void drop_texture(Frame& frame);
 
  private:
   SDL_Texture* make_texture(const PackedFrame& packed);

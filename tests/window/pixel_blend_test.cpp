@@ -45,4 +45,21 @@ TEST(PixelBlend, GivesExactlyWhatSdlsBlitterGives) {
   }
 }
 
+TEST(PixelBlend, AFadedRowIsTheRowFadedFirst) {
+  std::mt19937 random(11);
+  std::vector<std::uint32_t> src(101), dst(101);
+  for (auto& p : src) p = random();
+  for (auto& p : dst) p = random();
+  for (int fade : {0, 1, 17, 32, 63}) {
+    std::vector<std::uint32_t> faded = src, expected = dst, got = dst;
+    for (auto& p : faded) {
+      const std::uint32_t a = ((p >> 24) * static_cast<std::uint32_t>(fade) + 32) / 64;
+      p = a << 24 | (p & 0xFFFFFFu);
+    }
+    runtime::window::blend_row(expected.data(), faded.data(), 101);
+    runtime::window::blend_row(got.data(), src.data(), 101, fade);
+    EXPECT_EQ(got, expected) << "fade " << fade;
+  }
+}
+
 }  // namespace

@@ -236,10 +236,10 @@ void Ground::update() {
   }
   if (is_current() && loaded_ && std::fmod(g.TIME, 60) == 30) save_scene();
   // Until its load has read its files, a tap's save would put the built values over the player's.
-  if (loaded_ && g.THEME_ID && g.THEME_ID->animation == 2) map_tap();
-  // Follows the map tap, so the press that enters a ground also turns the first page of its guide.
+  const bool entered = loaded_ && g.THEME_ID && g.THEME_ID->animation == 2 && map_tap();
+  // Follows the map tap, so the tap that enters a ground also turns the first page of its guide.
   if (is_current()) {
-    if (game_.pointer().pressed && tutorial < dialog) tutorial += 1;
+    if ((game_.pointer().pressed || entered) && tutorial < dialog) tutorial += 1;
     ani_runner += 1;
   }
   if (showing_dialog == 1) {
@@ -270,12 +270,14 @@ void Ground::test_bankruptcy() {
   if (cirr_cash * 0.9 < bankrupt) game_.controller->cash_color = core::kCashRed;
 }
 
-void Ground::map_tap() {
+bool Ground::map_tap() {
+  // A tap, not a press: a press that becomes a drag pans the map and neither unlocks nor enters.
   const runtime::Pointer& p = game_.pointer();
-  if (!p.pressed) return;
+  if (!game_.panel->map_tap.tapped()) return false;
   if (!presentation::in_range(p.x, x - 150, x + 150) || !presentation::in_range(p.y, y - 400, y - 100))
-    return;
+    return false;
   core::Globals& g = game_.g;
+  const bool enter = unlock != 0;
   if (unlock == 0) {
     if (g.PERMIT >= perm) {
       g.PERMIT -= perm;
@@ -295,6 +297,7 @@ void Ground::map_tap() {
   }
   save_scene();
   game_.controller->save_core();
+  return enter;
 }
 
 void Ground::step_zoom() {

@@ -109,7 +109,8 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
   void build_self();
   void load();
   void count_down_bonuses();
-  void map_tap();
+  // Unlocks or enters this ground on a tap in its area on the map; true when it entered.
+  bool map_tap();
   void test_bankruptcy();
   void step_zoom();
 

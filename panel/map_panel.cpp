@@ -23,6 +23,12 @@ void MapPanel::on_create() {
   upg = game_.world().platform().canvas().create_surface(kPrestigeSurfaceWidth, kPrestigeSurfaceHeight);
 }
 
+void MapPanel::begin_update() {
+  // Before any update of the frame: the grounds read the tap in theirs.
+  const grounds::Ground* ground = game_.current();
+  map_tap.step(game_.pointer(), ground && ground->animation == 2);
+}
+
 void MapPanel::update() {
   if (!started()) return;
   press_buttons();

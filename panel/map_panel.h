@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "panel/map_tap.h"
 #include "runtime/entity.h"
 
 namespace panel {
@@ -14,6 +15,7 @@ class MapPanel final : public runtime::Entity {
   explicit MapPanel(core::Game& game) : game_(game) {}
 
   void on_create() override;
+  void begin_update() override;
   void update() override;
   void draw_screen(runtime::Canvas& canvas) override;
   void describe(runtime::FieldSink& out) const override;
@@ -36,6 +38,7 @@ class MapPanel final : public runtime::Entity {
   double ins_taken = 0;   // 1 once the item in hand was used and left the row
   double fade_alpha = 0;  // the prestige view backdrop's opacity (`alpha` of the panel)
   int upg = -1;           // the prestige view's off-screen surface
+  MapTap map_tap;         // whether this frame ends a tap on the map (a drag only pans)
 
  private:
   void press_buttons();

@@ -202,6 +202,8 @@ TEST_F(GroundTest, MapTapUnlocksThenEnters) {
   EXPECT_EQ(game().g.THEME, 0) << "unlocking does not enter";
   tap(x, y);
   run(1);
+  EXPECT_EQ(game().g.THEME, 0) << "a tap acts as it ends";
+  run(1);
   EXPECT_EQ(game().g.THEME, 1);
   EXPECT_EQ(desert.animation, 3);
   EXPECT_EQ(game().panel->move_camera, 2) << "the panel takes the request up later in the same frame";
@@ -209,19 +211,63 @@ TEST_F(GroundTest, MapTapUnlocksThenEnters) {
   EXPECT_EQ(game().panel->cam_y_to, 1150 - 1450);
 }
 
+// Unlocking and entering take a tap: a press that wanders further than a tap may becomes a drag, which
+// only pans the map, whether it started on a locked ground or on an unlocked one.
+TEST_F(GroundTest, ADragOnTheMapNeitherUnlocksNorEnters) {
+  struct Case {
+    const char* what;
+    bool unlocked;
+    double dx;  // how far the pointer wanders before it comes up
+    bool acts;
+  };
+  const Case cases[] = {
+      {"drag from a locked ground", false, 200, false},
+      {"drag from an unlocked ground", true, 200, false},
+      {"drag that comes back to its start", false, 0, false},
+      {"tap with a little jitter unlocks", false, 10, true},
+      {"tap with a little jitter enters", true, 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    launch();
+    run(5);
+    ground(0).animation = 2;
+    auto& desert = ground(1);
+    desert.unlock = c.unlocked ? 1 : 0;
+    const double permits = game().g.PERMIT;
+    const double x = desert.x, y = desert.y - 250;
+    const long f = session->frames_run();
+    using runtime::PointerAction;
+    std::vector<runtime::PointerEvent> script = {{f + 1, PointerAction::press, x, y},
+                                                 {f + 2, PointerAction::hold, x + c.dx / 2, y},
+                                                 {f + 3, PointerAction::hold, x + c.dx, y}};
+    if (c.dx == 0) script[1].x = x + 200;  // out and back again
+    script.push_back({f + 4, PointerAction::release, x + c.dx, y});
+    session->set_script(script);
+    run(5);
+    if (c.unlocked) {
+      EXPECT_EQ(game().g.THEME, c.acts ? 1 : 0);
+    } else {
+      EXPECT_EQ(desert.unlock, c.acts ? 1 : 0);
+      EXPECT_EQ(game().g.PERMIT, c.acts ? permits - desert.perm : permits);
+    }
+    if (!c.acts && c.dx != 0) EXPECT_EQ(game().g.CAMERAX, c.dx) << "the drag panned the map";
+  }
+}
+
 TEST_F(GroundTest, MapTapWithoutEnoughPermitsStillSaves) {
   launch();
   run(5);
   ground(0).animation = 2;
-  game().g.PERMIT = 100;
-  session->saves().remove("9Ground.txt");
+  game().g.PERMIT = 3;  // the Dry desert costs 4
+  session->saves().remove("1Ground.txt");
   session->saves().remove("CoreFile.txt");
-  auto& island = ground(9);
-  tap(island.x, island.y - 250);
-  run(1);
-  EXPECT_EQ(island.unlock, 0);
-  EXPECT_EQ(game().g.PERMIT, 100);
-  EXPECT_TRUE(session->saves().exists("9Ground.txt"));
+  auto& desert = ground(1);
+  tap(desert.x, desert.y - 350);
+  run(2);
+  EXPECT_EQ(desert.unlock, 0);
+  EXPECT_EQ(game().g.PERMIT, 3);
+  EXPECT_TRUE(session->saves().exists("1Ground.txt"));
   EXPECT_TRUE(session->saves().exists("CoreFile.txt"));
 }
 

@@ -83,17 +83,28 @@ struct LabelPlace {
   runtime::Box box;
 };
 
+// The second line's top, below the price's box, and the box it gets at night: as high as the Farmland's
+// small price box and a little stronger than the price's, since the night behind it is darker.
+constexpr double kLineTop = 85;
+constexpr double kSmallBoxHeight = 28;
+constexpr double kNightLineBoxAlpha = 0.6;
+
 LabelPlace place_label(const Estate& e, runtime::Canvas& canvas) {
   const core::Globals& g = e.game().g;
   const double sx = e.x * g.WW / 1920;
   const double sy = e.y * g.HH / 1080;
   const bool farm = e.index == kFarmland;
   const runtime::Font font = farm ? runtime::Font::ms : runtime::Font::m;
-  const double box_h = farm ? 28 : 40;
+  const double box_h = farm ? kSmallBoxHeight : 40;
   std::string price = runtime::plain_number(std::round(e.real_price));
   // A gold hold shows its price as a power of ten, but its box keeps the width of the price itself.
   const double w = canvas.text_width(price, font);
   return {sx, sy, font, std::move(price), {sx - w / 2 - 16, sy + 40, sx + w / 2 + 16, sy + 40 + box_h}};
+}
+
+runtime::Box second_line_box(const LabelPlace& at, double text_width) {
+  return {at.sx - text_width / 2 - 16, at.sy + kLineTop, at.sx + text_width / 2 + 16,
+          at.sy + kLineTop + kSmallBoxHeight};
 }
 
 }  // namespace
@@ -119,10 +130,10 @@ runtime::Box estate_label_area(const Estate& e, runtime::Canvas& canvas) {
   Colour unused;
   const std::string line = second_line(e, unused);
   if (!line.empty()) {
-    const double half = canvas.text_width(line, runtime::Font::ms) / 2;
-    area.left = std::min(area.left, at.sx - half);
-    area.right = std::max(area.right, at.sx + half);
-    area.bottom = at.sy + 85 + canvas.text_height(line, runtime::Font::ms, -1);
+    const runtime::Box below = second_line_box(at, canvas.text_width(line, runtime::Font::ms));
+    area.left = std::min(area.left, below.left);
+    area.right = std::max(area.right, below.right);
+    area.bottom = std::max(below.bottom, at.sy + kLineTop + canvas.text_height(line, runtime::Font::ms, -1));
   }
   return area;
 }
@@ -146,11 +157,15 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
 
   Colour line_colour = runtime::kBlack;
   const std::string line = second_line(e, line_colour);
-  // The second line stands on the ground itself, not on the label's box, so it lightens at night.
-  if (!line.empty())
-    canvas.text(line, sx, sy + 85,
-                {runtime::Font::ms, runtime::HAlign::centre, runtime::VAlign::top,
-                 presentation::readable_on_sky(line_colour, e.game().controller->time), 1, -1});
+  if (line.empty()) return;
+  // The second line stands on the ground, which the night darkens under its dark colours: at night it gets
+  // a box of its own, as the price has.
+  if (presentation::is_night(e.game().controller->time)) {
+    const runtime::Box box = second_line_box(at, canvas.text_width(line, runtime::Font::ms));
+    canvas.rect(box.left, box.top, box.right, box.bottom, runtime::kWhite, kNightLineBoxAlpha);
+  }
+  canvas.text(line, sx, sy + kLineTop,
+              {runtime::Font::ms, runtime::HAlign::centre, runtime::VAlign::top, line_colour, 1, -1});
 }
 
 }  // namespace estates

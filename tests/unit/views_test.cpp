@@ -294,14 +294,25 @@ TEST_F(EstateViewTest, SecondLineByGroundType) {
     EXPECT_EQ(texts[1]->colour, Colour::hex(c.colour));
     EXPECT_EQ(texts[1]->style.font, runtime::Font::ms);
     EXPECT_DOUBLE_EQ(texts[1]->v[1], e.y * game().g.HH / 1080 + 85);
-    // The line stands on the scene, not on the box, so at night it lightens until it reads.
+    EXPECT_EQ(canvas.all(Op::rect).size(), 1u) << "by day the line stands on the ground";
+    // At night it gets a box of its own, keeps its colour, and reads on the box over the night scene.
     const double day = controller().time;
     controller().time = 0.2;
     canvas.clear();
     estates::draw_estate_label(e, canvas);
-    EXPECT_GE(
-        presentation::contrast_ratio(canvas.all(Op::text).at(1)->colour, presentation::night_scene(0.2)),
-        presentation::kReadableContrast)
+    const auto rects = canvas.all(Op::rect);
+    ASSERT_EQ(rects.size(), 2u) << c.line;
+    const auto* line = canvas.all(Op::text).at(1);
+    EXPECT_EQ(line->colour, Colour::hex(c.colour));
+    const double w = canvas.text_width(line->text, runtime::Font::ms);
+    EXPECT_LE(rects[1]->v[0], line->v[0] - w / 2);
+    EXPECT_GE(rects[1]->v[2], line->v[0] + w / 2);
+    EXPECT_LE(rects[1]->v[1], line->v[1]);
+    EXPECT_GE(rects[1]->v[3], line->v[1] + 20);
+    const Colour scene = presentation::night_scene(0.2);
+    auto over = [&](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) * rects[1]->alpha); };
+    EXPECT_GE(presentation::contrast_ratio(line->colour, Colour{over(scene.r), over(scene.g), over(scene.b)}),
+              presentation::kReadableContrast)
         << c.line;
     controller().time = day;
   }

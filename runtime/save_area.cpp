@@ -296,7 +296,8 @@ bool SaveArea::exists(std::string_view name) const {
 }
 
 bool SaveArea::remove(std::string_view name) {
-  if (!name_ok(name)) return false;
+  // A file held back was never read; not even a whole-game reset destroys it.
+  if (!name_ok(name) || held_back(name)) return false;
   if (::unlink(path_of(name).c_str()) == 0) {
     sync_pending_ = true;
     return true;

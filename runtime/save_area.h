@@ -76,7 +76,7 @@ class SaveArea {
   // The text of a file that was found; nothing otherwise.
   std::optional<std::string> read(std::string_view name) const;
   bool exists(std::string_view name) const;
-  // True when the file is gone afterwards, also when there was none.
+  // True when the file is gone afterwards, also when there was none; a file held back stays.
   bool remove(std::string_view name);
   // Moves a damaged file aside as "NAME.bad" (replacing an older one) so that nothing is destroyed.
   bool keep_aside_as_bad(std::string_view name);

@@ -283,6 +283,8 @@ TEST_F(SaveAreaTest, AFileThatCannotBeMovedAsideIsHeldBackNotOverwritten) {
   EXPECT_TRUE(area.progress_unsaved());
   EXPECT_TRUE(area.any_save_lost());
   EXPECT_EQ(said.size(), 1u) << "said once, not at every refused write";
+  EXPECT_FALSE(area.remove("CoreFile.txt"));
+  EXPECT_TRUE(fs::is_fifo(folder / "CoreFile.txt")) << "not even a whole-game reset removes it";
 }
 
 // One line when saving starts failing and one when it works again, however many writes fail between.

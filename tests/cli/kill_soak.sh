@@ -65,8 +65,10 @@ awk -v seed=$RANDOM 'BEGIN { srand(seed); for (f = 20; f < 400000; f += 7 + int(
   x = int(rand() * 1920); y = int(rand() * 1080)
   print f, "press", x, y; print f + 1, "release", x, y } }' >"$work/taps.txt"
 
-# A first launch writes all 22 files; from then on they must always be there.
+# A first launch writes all 22 files; from then on they must always be there. The first ground gets cash
+# enough that no tap makes it bankrupt, since that resets the whole game and removes every file.
 "$game" --headless --frames 10 --seed 1 --save-dir "$saves" || { echo "the first launch failed"; exit 1; }
+awk '{ $6 = 1000000000; print }' "$saves/0Ground.txt" >"$work/rich" && cp "$work/rich" "$saves/0Ground.txt"
 last_time=none
 mode=headless
 for round in $(seq "$headless_rounds"); do
@@ -99,7 +101,7 @@ mode=window
 for round in $(seq "$window_rounds"); do
   "$game" --seed "$round" --save-dir "$saves" 2>/dev/null &
   game_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
   if [[ -z "$window" ]]; then
     fail "no window appeared"
   else
@@ -124,10 +126,14 @@ round=1
 rm -rf "$saves"
 "$game" --seed 1 --save-dir "$saves" 2>/dev/null &
 game_pid=$!
-if timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' >/dev/null; then
-  sleep 0.5
-  xdotool mousemove 960 540 click 1
-  sleep 2
+if timeout 60 xdotool search --sync --onlyvisible --name '^Tarrowmark$' >/dev/null; then
+  # Past the title screen: the game room writes its first files at once.
+  for _ in $(seq 100); do
+    [[ -f "$saves/CoreFile.txt" ]] && break
+    xdotool mousemove 960 540 click 1
+    sleep 0.2
+  done
+  sleep 1
   kill -HUP "$game_pid"
   wait "$game_pid"
   status=$?

@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     wo.script = script;
     wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;
     // The window opens where the player left it; the session applies the rest of the settings.
-    const core::Settings settings = core::load_settings(runtime::SaveArea(save_dir));
+    // A look at one file only: the session's own save area says whatever is wrong with the folder.
+    const core::Settings settings =
+        core::load_settings(runtime::SaveArea(save_dir, true, nullptr, [](const std::string&) {}));
     wo.place = settings.window;
     if (wo.place) wo.place->fullscreen = settings.fullscreen;
     std::string why;

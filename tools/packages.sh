@@ -10,6 +10,8 @@ packages=(
   zlib1g-dev                        # the window keeps the art compressed until it is drawn
   fonts-dejavu-core                 # the window's text
   xvfb xdotool imagemagick          # the game played in a real window under Xvfb
+  dpkg-dev                          # the Debian package: dpkg-shlibdeps finds its library dependencies
+  desktop-file-utils appstream      # validating the desktop entry and the AppStream metadata it installs
 )
 
 # Installs with apt-get only what dpkg does not report as installed, so a ready machine needs no network.

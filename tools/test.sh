@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ (all of
-# CTest), the sanitizer tree in build-asan/ (unit tests with a shorter soak, scenarios), the fuzzer, and one
-# short pass of the benchmarks, with the renderer and play benchmarks as reports. Stops at the first failure.
+# CTest) and its Debian package, the sanitizer tree in build-asan/ (unit tests with a shorter soak,
+# scenarios), the fuzzer, and one short pass of the benchmarks, with the renderer and play benchmarks as
+# reports. Stops at the first failure.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,6 +32,10 @@ cmake --build build -j "$jobs"
 
 step "Tests (build/)"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "Debian package (build/): its files validate; installed in CI, it answers on the PATH"
+bash tools/package.sh build
+bash tools/check_package.sh "$(ls build/tarrowmark_*.deb)"
 
 step "Sanitizer build (build-asan/)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

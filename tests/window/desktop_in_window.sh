@@ -1,0 +1,113 @@
+#!/bin/bash
+# The game at home on a desktop, in a real window under Xvfb: fullscreen and back after a resize show the
+# whole picture, the pause menu's Quit saves and ends the game, and the next launch opens the window at the
+# size it was left. Usage: desktop_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) without Xvfb or
+# xdotool.
+set -u
+
+game=$1
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  exit 1
+}
+
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
+export DISPLAY=":$(head -n1 "$work/display")"
+saves="$work/save"
+WIDTH=0 HEIGHT=0 X=0 Y=0
+
+launch() {
+  "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  [ -n "$window" ] || fail "no window named Tarrowmark appeared"
+}
+# Waits (the game may be busy drawing its art afresh for a new size) until the window is W by H.
+wait_size() {
+  for _ in $(seq 150); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the window is ${WIDTH}x$HEIGHT, not $1x$2 ($3)"
+}
+to_screen() {
+  awk -v x="$1" -v y="$2" -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" 'BEGIN {
+    s = W / 1920; if (H / 1080 < s) s = H / 1080
+    printf "%d %d\n", X + (W - 1920 * s) / 2 + x * s, Y + (H - 1080 * s) / 2 + y * s }'
+}
+click() {
+  local sx sy
+  read -r sx sy < <(to_screen "$1" "$2")
+  xdotool mousemove "$sx" "$sy"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+# Waits until the picture, not the black of a stale or cropped frame, reaches the point (X, Y) of the screen.
+wait_drawn() {
+  for _ in $(seq 100); do
+    import -window root "$work/shot.png" 2>/dev/null
+    [ "$(convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | awk -F"[(),]" 'NR == 2 { print $3 + $4 + $5 }')" \
+      -gt 0 ] && return 0
+    sleep 0.2
+  done
+  fail "the screen point ($1, $2) stays black: the picture does not reach it ($3)"
+}
+
+launch
+click 960 540  # from the title into the game
+xdotool windowsize "$window" 1280 720
+wait_size 1280 720 "resized"
+
+xdotool key --window "$window" F11
+wait_size 1920 1080 "after F11"
+wait_drawn 1910 1070 "fullscreen"
+xdotool key --window "$window" F11
+wait_size 1280 720 "after the second F11"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_drawn $((X + 1270)) $((Y + 710)) "back in the window"
+
+# Esc opens the menu; its last row quits.
+xdotool key --window "$window" Escape
+sleep 0.5
+click 576 834
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the game"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the game exited $status after Quit"
+grep -q "^window -\?[0-9]* -\?[0-9]* 1280 720$" "$saves/Settings.txt" ||
+  fail "Settings.txt does not hold the window: $(cat "$saves/Settings.txt" 2>&1)"
+[ -s "$saves/CoreFile.txt" ] || fail "Quit left no CoreFile.txt"
+
+launch
+wait_size 1280 720 "at the second launch"
+echo "ok: fullscreen and back after a resize, Quit saved, the window reopened at 1280x720"
+exit 0

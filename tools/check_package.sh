@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Checks a Debian package of the game: what it installs passes desktop-file-validate and appstreamcli
+# validate, it depends on no -dev package, and (only as root with CI=true, since it installs into /usr)
+# `dpkg -i` gives a `tarrowmark --version` on the PATH that answers, after which the package is removed.
+# Usage: bash tools/check_package.sh FILE.deb
+set -euo pipefail
+
+deb=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+dpkg-deb -x "$deb" "$work/root"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+if grep -q -- '-dev\b' <<<"$depends"; then
+  echo "FAIL: the package depends on a -dev package" >&2
+  exit 1
+fi
+for f in usr/bin/tarrowmark usr/share/applications/org.tarrowmark.Tarrowmark.desktop \
+  usr/share/metainfo/org.tarrowmark.Tarrowmark.metainfo.xml \
+  usr/share/icons/hicolor/48x48/apps/org.tarrowmark.Tarrowmark.png \
+  usr/share/icons/hicolor/512x512/apps/org.tarrowmark.Tarrowmark.png; do
+  [[ -s "$work/root/$f" ]] || { echo "FAIL: the package does not install /$f" >&2; exit 1; }
+done
+desktop-file-validate "$work/root/usr/share/applications/org.tarrowmark.Tarrowmark.desktop"
+appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.tarrowmark.Tarrowmark.metainfo.xml"
+
+if [[ $(id -u) -ne 0 || "${CI:-}" != true ]]; then
+  echo "dpkg -i skipped: it runs as root in CI only"
+  exit 0
+fi
+if dpkg -s tarrowmark >/dev/null 2>&1; then
+  echo "FAIL: a tarrowmark package is installed already; not touching it" >&2
+  exit 1
+fi
+dpkg -i "$deb" >/dev/null
+trap 'dpkg -r tarrowmark >/dev/null || true; rm -rf "$work"' EXIT
+answer=$(env -i PATH=/usr/bin:/bin tarrowmark --version)
+echo "installed: $answer"
+[[ "$answer" == "tarrowmark "* ]] || { echo "FAIL: tarrowmark --version said '$answer'" >&2; exit 1; }

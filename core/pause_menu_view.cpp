@@ -94,8 +94,10 @@ void draw_help(runtime::Canvas& canvas, const PauseMenu& menu,
                const std::vector<presentation::TextPage>& pages, double ww, double hh) {
   const presentation::TextPage& page = pages[static_cast<std::size_t>(menu.page())];
   presentation::draw_text_box(canvas, ww, page.title, page.body, presentation::kTutorialBoxTop, kUnfolded);
-  const std::string footer = "Help " + std::to_string(menu.page() + 1) + " of " +
-                             std::to_string(pages.size()) + ": tap for the next page, Esc for the menu";
+  const bool last = menu.page() + 1 == static_cast<int>(pages.size());
+  const std::string footer =
+      "Help " + std::to_string(menu.page() + 1) + " of " + std::to_string(pages.size()) +
+      (last ? ": tap or Esc for the menu" : ": tap for the next page, Esc for the menu");
   canvas.text(footer, ww / 2, hh - 80, style(Font::m, runtime::kWhite, HAlign::centre));
 }
 

@@ -90,6 +90,7 @@ bool GameSession::step() {
     world_->step(pointer);
     if (game_->controller) draw_gear(platform_->canvas(), view.width, view.height);
   }
+  sound_->hold_effects(menu_.open());
   platform_->end_frame();
   return !quit_;
 }

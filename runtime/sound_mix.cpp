@@ -5,7 +5,7 @@
 namespace runtime {
 
 void SoundMix::apply(int emitter, const Emitter& e) {
-  const bool on = e.ambience ? ambience_ : effects_;
+  const bool on = e.ambience ? ambience_ : effects_ && !held_;
   out_.emitter_gain(emitter, on ? e.gain : 0);
 }
 
@@ -16,6 +16,11 @@ void SoundMix::set_effects(bool on) {
 
 void SoundMix::set_ambience(bool on) {
   ambience_ = on;
+  for (const auto& [id, e] : emitters_) apply(id, e);
+}
+
+void SoundMix::hold_effects(bool held) {
+  held_ = held;
   for (const auto& [id, e] : emitters_) apply(id, e);
 }
 
@@ -40,7 +45,7 @@ SoundHandle SoundMix::play_on(int emitter, int sound, bool loop) {
 }
 
 SoundHandle SoundMix::play(int sound) {
-  if (!effects_) return -1;
+  if (!effects_ || held_) return -1;
   return out_.play(sound);
 }
 

@@ -17,6 +17,9 @@ class SoundMix final : public Audio {
 
   void set_effects(bool on);
   void set_ambience(bool on);
+  // While held (the game paused), the effects are silent whatever their switch says: a looping flock
+  // sound does not sound on over a game that stands still.
+  void hold_effects(bool held);
   bool effects() const { return effects_; }
   bool ambience() const { return ambience_; }
 
@@ -47,6 +50,7 @@ class SoundMix final : public Audio {
   std::map<int, Emitter> emitters_;
   bool effects_ = true;
   bool ambience_ = true;
+  bool held_ = false;
 };
 
 }  // namespace runtime

@@ -124,6 +124,8 @@ TEST_F(PauseMenuTest, HoldsTheGameStillAndKeepsItsTapsFromIt) {
   open_by_gear();
   ASSERT_TRUE(session->menu().open());
   EXPECT_EQ(game().g.TIME, time) << "the frame of the gear's press is the menu's";
+  const int fx = 0;  // the controller's first emitter: the effects, where a flock's loop plays
+  EXPECT_EQ(platform->sound.gains[fx], 0) << "the effects are silent over the paused game";
   session->run(100);
   // A tap on the card away from every row, and one where the world's estates lie beyond the card.
   tap(1500, 540);
@@ -137,6 +139,7 @@ TEST_F(PauseMenuTest, HoldsTheGameStillAndKeepsItsTapsFromIt) {
   EXPECT_FALSE(session->menu().open());
   EXPECT_EQ(game().controller->tutorial, page);
   EXPECT_EQ(game().g.TIME, time + 1) << "the release's frame runs the game, the press's did not";
+  EXPECT_GT(platform->sound.gains[fx], 0) << "and sound again once it goes on";
 
   // Esc opens and closes it as well.
   press({.escape = true});

@@ -41,10 +41,11 @@ constexpr double kLeft = 30;  // the resource bar's left edge
 constexpr double kTop = 20;   // top of the resource bar and of the objective line
 // The objective banner's texts end this far left of its discs, so the discs never lie over them.
 constexpr double kDiscGap = 16;
-constexpr double kItemGap = 40;      // between items of the resource bar
-constexpr double kIconGap = 10;      // between an icon and its figure
-constexpr double kIconSize = 64;     // theme_icon and water_clock frames
-constexpr double kShipColumn = 260;  // width of each ship figure's column
+constexpr double kItemGap = 40;   // between items of the resource bar
+constexpr double kIconGap = 10;   // between an icon and its figure
+constexpr double kIconSize = 64;  // theme_icon and water_clock frames
+// Width of each ship figure's column: narrow enough that the Island's longest objective clears them.
+constexpr double kShipColumn = 240;
 constexpr double kRentBarLength = 160;
 constexpr double kRentPeriod = 75;
 constexpr double kDay = 300;

@@ -15,6 +15,8 @@ namespace {
 // Flocks start outside the room and fly in. A bird that has not come in after this long (about twice the
 // time to cross the room from the furthest start) never will, and may go.
 constexpr double kBirdLifetime = 450;
+// Birds fly over everything in the world: in front of the grounds, their buildings and the ship.
+constexpr double kBirdDepth = -100000;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ void Bird::on_create() {
   frame_speed = 1;
   timer[0] = kBirdLifetime;
   kill = 0;
+  depth = kBirdDepth;
 }
 
 void Bird::on_timer(int t) {
@@ -31,6 +34,10 @@ void Bird::on_timer(int t) {
 
 void Bird::update() {
   if (kill == 0 && !runtime::World::wholly_outside_room(box())) kill = 1;
+}
+
+void Bird::draw_world(runtime::Canvas& canvas) {
+  canvas.sprite(sprite, frame, x, y, scale_x, scale_y, 0, runtime::kWhite, 1);
 }
 
 void Bird::outside_room() {

@@ -16,6 +16,7 @@ class Bird final : public runtime::Entity {
   void on_timer(int timer) override;
   void update() override;
   void outside_room() override;
+  void draw_world(runtime::Canvas& canvas) override;
 
   double kill = 0;  // 1 once the bird may leave: it has been in the room, or flown long enough to cross it
   double index = -1;

@@ -1,5 +1,6 @@
 // Bird flocks start outside the view: in play and on the title, every bird flies in across the view before
-// it leaves, and a ground's flock sound lasts until the first bird has flown out.
+// it leaves, and a ground's flock sound lasts until the first bird has flown out. Birds are drawn over the
+// world.
 #include "grounds/bird_flock.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <map>
 
 #include "core/title_screen.h"
+#include "presentation/sprite_ids.h"
+#include "recording_canvas.h"
 #include "runtime/world.h"
 #include "test_session.h"
 
@@ -58,6 +61,20 @@ TEST_F(GameTest, EveryBirdOfAGroundsFlockCrossesTheViewAndTheSoundLastsTheCrossi
     EXPECT_GT(sound_frames, 60) << "the sound stops only when the first bird flies out";
     EXPECT_EQ(controller().aud_move, 0);
   }
+}
+
+TEST_F(GameTest, ABirdIsDrawnInFrontOfTheWorldMirroredWhenItFliesLeft) {
+  launch();
+  run(5);
+  auto& bird = session->world().create<grounds::Bird>(500, 400, &game());
+  bird.scale_x = -1;
+  run(1);
+  testing_support::RecordingCanvas canvas;
+  bird.draw_world(canvas);
+  const auto drawn = canvas.sprites(static_cast<int>(presentation::Sprite::bird));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0]->v[2], -1) << "mirrored";
+  EXPECT_LT(bird.depth, estate(0, 15).depth) << "over the nearest building";
 }
 
 TEST(TitleFlocks, EveryTitleBirdCrossesTheView) {

@@ -67,8 +67,13 @@ awk -v seed=$RANDOM 'BEGIN { srand(seed); for (f = 20; f < 400000; f += 7 + int(
 
 # A first launch writes all 22 files; from then on they must always be there. The first ground gets cash
 # enough that no tap makes it bankrupt, since that resets the whole game and removes every file.
+# The cash is topped up after every check, since a random tap may take a prestige, which restarts the
+# ground with its starting money.
+make_first_ground_rich() {
+  awk '{ $6 = 1000000000; print }' "$saves/0Ground.txt" >"$work/rich" && cp "$work/rich" "$saves/0Ground.txt"
+}
 "$game" --headless --frames 10 --seed 1 --save-dir "$saves" || { echo "the first launch failed"; exit 1; }
-awk '{ $6 = 1000000000; print }' "$saves/0Ground.txt" >"$work/rich" && cp "$work/rich" "$saves/0Ground.txt"
+make_first_ground_rich
 last_time=none
 mode=headless
 for round in $(seq "$headless_rounds"); do
@@ -80,6 +85,7 @@ for round in $(seq "$headless_rounds"); do
   wait "$game_pid" 2>/dev/null
   game_pid=""
   check_after_kill
+  make_first_ground_rich
 done
 echo "headless: $headless_rounds kills, the saved game at frame $last_time"
 

@@ -18,12 +18,14 @@ namespace {
 using Masks = std::vector<std::shared_ptr<const runtime::HitMask>>;
 
 // Only what is tapped needs a mask: buildings (one shape for all their frames: the finished building),
-// the mineshaft (per frame) and the ship's mooring, where the docked ship lies too.
+// the mineshaft (per frame) and the ship's mooring, where the docked ship lies too. A building's mask is
+// drawn when it is first tapped at, so that start-up does not draw every building of every ground.
 std::map<int, Masks> draw_masks() {
   std::map<int, Masks> masks;
   for (int i = 0; i <= static_cast<int>(Sprite::last_estate); ++i)
     if (const art::EstateArt* a = art::estate_art(static_cast<Sprite>(i)))
-      masks[i] = {art::mask_of(art::finished_building(*a, 1))};
+      masks[i] = {std::make_shared<const runtime::HitMask>(
+          [a] { return *art::mask_of(art::finished_building(*a, 1)); })};
   Masks mine;
   for (const runtime::Image& f : art::draw_mineshaft(1)) mine.push_back(art::mask_of(f));
   masks[static_cast<int>(Sprite::mineshaft)] = mine;

@@ -3,28 +3,57 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 namespace runtime {
 
-// One bit per pixel: true where a tap hits the picture.
+// One bit per pixel: true where a tap hits the picture. A mask may be drawn only when first asked about,
+// so that pictures nobody taps yet (every building of every ground) cost nothing at start-up.
 class HitMask {
  public:
   HitMask(int width, int height)
       : width_(width), height_(height), bits_(static_cast<std::size_t>(width * height)) {}
-  int width() const { return width_; }
-  int height() const { return height_; }
+  explicit HitMask(std::function<HitMask()> draw) : draw_(std::make_unique<Drawing>()) {
+    draw_->draw = std::move(draw);
+  }
+  int width() const {
+    ready();
+    return width_;
+  }
+  int height() const {
+    ready();
+    return height_;
+  }
   void set(int x, int y, bool on) { bits_[static_cast<std::size_t>(y * width_ + x)] = on; }
   bool at(int x, int y) const {
+    ready();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
     return bits_[static_cast<std::size_t>(y * width_ + x)];
   }
 
  private:
-  int width_, height_;
-  std::vector<bool> bits_;
+  struct Drawing {
+    std::once_flag once;
+    std::function<HitMask()> draw;
+  };
+  void ready() const {
+    if (!draw_) return;
+    std::call_once(draw_->once, [this] {
+      HitMask drawn = draw_->draw();
+      drawn.ready();
+      width_ = drawn.width_;
+      height_ = drawn.height_;
+      bits_ = std::move(drawn.bits_);
+    });
+  }
+
+  mutable int width_ = 0, height_ = 0;
+  mutable std::vector<bool> bits_;
+  std::shared_ptr<Drawing> draw_;
 };
 
 struct SpriteInfo {

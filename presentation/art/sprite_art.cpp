@@ -75,9 +75,11 @@ std::vector<std::pair<int, runtime::SpriteInfo>> sprite_geometry() {
 
 namespace {
 
-// Runs the jobs on every core: each sprite is drawn into its own images, so the jobs share nothing.
-void run_on_all_cores(const std::vector<std::function<void()>>& jobs) {
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+// Runs the jobs on up to four cores: each sprite is drawn into its own images, so the jobs share nothing.
+// More threads only fault fresh image pages in against each other (and against the game starting beside
+// them): with fifteen the title's first pictures came three times later than with four.
+void run_on_cores(const std::vector<std::function<void()>>& jobs) {
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
@@ -98,14 +100,13 @@ void draw_sprite_art(double res, const ArtSink& sink) {
   };
 
   std::vector<std::function<void()>> jobs;
-  std::vector<int> undrawn;
-  for (int i = 0; i <= id(Sprite::last_estate); ++i) {
-    if (const EstateArt* a = estate_art(static_cast<Sprite>(i)))
-      jobs.emplace_back([a, res, i, &hand_over] { hand_over(i, estate_frames(*a, res)); });
-    else
-      undrawn.push_back(i);
-  }
 
+  // The title screen's art first, as the first frame shows it: the grounds, the light and the birds; the
+  // buildings, wanted only once a ground is played, last.
+  auto later = [&](Sprite s, std::function<Frames()> draw) {
+    jobs.emplace_back([&hand_over, s, draw = std::move(draw)] { hand_over(id(s), draw()); });
+  };
+  later(Sprite::light_gradient, [res] { return draw_light_gradient(res); });
   // Every ground type's job draws its frame of the five ground sheets and hands each over as a part of its
   // own, so that no sheet waits whole for the slowest ground.
   for (int t = 0; t < kGroundTypes; ++t)
@@ -125,9 +126,6 @@ void draw_sprite_art(double res, const ArtSink& sink) {
       part(Sprite::road_all, std::move(roads));
     });
 
-  auto later = [&](Sprite s, std::function<Frames()> draw) {
-    jobs.emplace_back([&hand_over, s, draw = std::move(draw)] { hand_over(id(s), draw()); });
-  };
   later(Sprite::bird, [res] { return draw_bird(res); });
   later(Sprite::theme_icon, [res] { return draw_theme_icons(res); });
   later(Sprite::water_clock, [res] { return draw_water_clock(res); });
@@ -136,7 +134,6 @@ void draw_sprite_art(double res, const ArtSink& sink) {
   later(Sprite::inven_icon, [res] { return draw_inventory_button(res); });
   later(Sprite::corner, [res] { return draw_corner(res); });
   later(Sprite::light, [res] { return draw_light(res); });
-  later(Sprite::light_gradient, [res] { return draw_light_gradient(res); });
   later(Sprite::item, [res] { return draw_items(res); });
   later(Sprite::crops, [res] { return draw_crops(res, false); });
   later(Sprite::crops_BW, [res] { return draw_crops(res, true); });
@@ -145,8 +142,15 @@ void draw_sprite_art(double res, const ArtSink& sink) {
   later(Sprite::ship, [res] { return draw_ship(res); });
   later(Sprite::glyphs, [res] { return draw_glyphs(res); });
   later(Sprite::digits, [res] { return draw_digits(res); });
+  std::vector<int> undrawn;
+  for (int i = 0; i <= id(Sprite::last_estate); ++i) {
+    if (const EstateArt* a = estate_art(static_cast<Sprite>(i)))
+      jobs.emplace_back([a, res, i, &hand_over] { hand_over(i, estate_frames(*a, res)); });
+    else
+      undrawn.push_back(i);
+  }
   for (int sprite : undrawn) hand_over(sprite, {});
-  run_on_all_cores(jobs);
+  run_on_cores(jobs);
 }
 
 std::unordered_map<int, SpriteFrames> draw_sprite_art(double res) {

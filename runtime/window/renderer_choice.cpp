@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 namespace runtime::window {
@@ -35,6 +36,12 @@ constexpr int kProbeTimeoutMs = 3000;
   _exit(0);
 }
 
+// Kernel graphics devices: the DRM nodes of Mesa's drivers and the devices of NVIDIA's own.
+bool has_graphics_device() {
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+}
+
 }  // namespace
 
 bool is_cpu_opengl(std::string_view gl_renderer) {
@@ -49,6 +56,11 @@ bool is_cpu_opengl(std::string_view gl_renderer) {
 OpenGlProbe::OpenGlProbe() {
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (named && *named) return;
+  // With no graphics device at all, OpenGL can only be the CPU's: no need to ask.
+  if (!has_graphics_device()) {
+    known_cpu_ = true;
+    return;
+  }
   int fds[2];
   if (pipe(fds) != 0) return;
   child_ = fork();
@@ -73,6 +85,7 @@ OpenGlProbe::~OpenGlProbe() {
 }
 
 bool OpenGlProbe::cpu_rasteriser() {
+  if (known_cpu_) return true;
   if (answer_ < 0) return false;
   std::string gl;
   pollfd wait{answer_, POLLIN, 0};

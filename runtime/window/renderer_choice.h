@@ -12,9 +12,9 @@ namespace runtime::window {
 // True for the OpenGL renderer strings of Mesa's CPU rasterisers (llvmpipe, softpipe, swrast).
 bool is_cpu_opengl(std::string_view gl_renderer);
 
-// Asks OpenGL what it draws with, in a child process: loading an OpenGL driver costs tens of megabytes that
-// the process would keep even after giving the driver up. Started before SDL's video, it runs while the
-// window opens and the art is drawn.
+// Asks OpenGL what it draws with, in a child process (unless the machine has no graphics device at all):
+// loading an OpenGL driver costs tens of megabytes that the process would keep even after giving the driver
+// up. Started before SDL's video, it runs while the window opens and the art is drawn.
 class OpenGlProbe {
  public:
   // Nothing is asked when the player named a renderer in SDL_RENDER_DRIVER.
@@ -27,6 +27,7 @@ class OpenGlProbe {
   bool cpu_rasteriser();
 
  private:
+  bool known_cpu_ = false;  // no graphics device: nothing to ask
   pid_t child_ = -1;
   int answer_ = -1;  // the read end of the child's pipe
 };

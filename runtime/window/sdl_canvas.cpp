@@ -185,6 +185,12 @@ void SdlCanvas::begin_picture(Extent drawable) {
   additive_ = false;
 }
 
+SpriteTextures::Frame* SdlCanvas::ink(int id, double frame) {
+  while (more_art_ && !art_->arrived(id, frame))
+    if (!more_art_()) break;
+  return art_->ink(id, frame);
+}
+
 void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {
   const double a = std::clamp(alpha, 0.0, 1.0);
   if (premultiplied_) {
@@ -202,10 +208,9 @@ void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {
 void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x, double scale_y,
                        double rotation, Colour blend, double alpha) {
   if (drawing_nowhere_ || scale_x == 0 || scale_y == 0 || alpha <= 0) return;
+  SpriteTextures::Frame* f = ink(id, frame);
   const SpriteTextures::Sprite* s = art_->find(id);
-  if (!s) return;
-  SpriteTextures::Frame* f = art_->ink(id, frame);
-  if (!f) return;
+  if (!f || !s) return;
   const SpriteInfo& info = s->info;
   const double res = s->resolution;
   const double sx = std::fabs(scale_x), sy = std::fabs(scale_y);
@@ -237,10 +242,9 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
 void SdlCanvas::sprite_part(int id, double frame, double left, double top, double width, double height,
                             double x, double y, Colour blend, double alpha) {
   if (drawing_nowhere_ || width <= 0 || height <= 0 || alpha <= 0) return;
+  SpriteTextures::Frame* f = ink(id, frame);
   const SpriteTextures::Sprite* s = art_->find(id);
-  if (!s) return;
-  SpriteTextures::Frame* f = art_->ink(id, frame);
-  if (!f) return;
+  if (!f || !s) return;
   // Only the part that has ink is drawn, where it would be had the whole part been there.
   const double res = s->resolution;
   const double ink_l = f->x / res, ink_t = f->y / res;

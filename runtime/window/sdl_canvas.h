@@ -69,6 +69,8 @@ class SdlCanvas final : public Canvas {
   }
 
   bool premultiplied_blending() const { return premultiplied_; }
+  // Called when a sprite's frame is asked for before it came: waits for more art, false when none will come.
+  void set_more_art(std::function<bool()> more) { more_art_ = std::move(more); }
   // The surface the software renderer draws the screen on, which big sprites are then blended onto directly.
   void set_screen_surface(std::function<SDL_Surface*()> screen) { screen_ = std::move(screen); }
   // Plain drawing, for measuring against: every sprite one scaled, tinted copy of its art and every circle
@@ -111,6 +113,9 @@ class SdlCanvas final : public Canvas {
   bool plain_ = false;
   std::unique_ptr<PreparedCopies> prepared_;  // software renderer only
   std::function<SDL_Surface*()> screen_;
+  std::function<bool()> more_art_;
+  // The frame to draw, waited for if it has not come yet; nothing when it has no ink.
+  SpriteTextures::Frame* ink(int id, double frame);
   std::unordered_map<Uint64, SDL_Texture*> discs_;
   Colour background_ = kBlack;
   bool additive_ = false;

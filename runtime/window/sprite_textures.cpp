@@ -56,6 +56,7 @@ void SpriteTextures::begin(double resolution) {
 }
 
 void SpriteTextures::add(int id, PackedSprite packed) {
+  if (packed.resolution != resolution_) return;
   Sprite& s = sprites_[id];
   s.info = packed.info;
   s.resolution = packed.resolution;
@@ -96,15 +97,24 @@ SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed) {
   return t;
 }
 
-SpriteTextures::Frame* SpriteTextures::ink(int id, double frame) {
-  auto it = sprites_.find(id);
-  if (it == sprites_.end() || it->second.frames.empty()) return nullptr;
-  Sprite& s = it->second;
+int SpriteTextures::index_of(const Sprite& s, double frame) {
+  if (s.frames.empty()) return -1;
   double f = std::fmod(std::floor(frame), static_cast<double>(s.frames.size()));
   if (!(f >= 0)) f = 0;
-  const int index = s.frames[static_cast<std::size_t>(f)];
+  return s.frames[static_cast<std::size_t>(f)];
+}
+
+bool SpriteTextures::arrived(int id, double frame) const {
+  auto it = sprites_.find(id);
+  return it != sprites_.end() && index_of(it->second, frame) >= 0;
+}
+
+SpriteTextures::Frame* SpriteTextures::ink(int id, double frame) {
+  auto it = sprites_.find(id);
+  if (it == sprites_.end()) return nullptr;
+  const int index = index_of(it->second, frame);
   if (index < 0) return nullptr;
-  Frame& made = s.made[static_cast<std::size_t>(index)];
+  Frame& made = it->second.made[static_cast<std::size_t>(index)];
   return made.w > 0 ? &made : nullptr;
 }
 

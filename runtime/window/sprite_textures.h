@@ -39,7 +39,8 @@ class SpriteTextures {
 
   // Draws the art at `resolution` and replaces every sprite with it.
   void load(double resolution);
-  // The same a sprite (or part of one) at a time: begin drops every sprite, add keeps one.
+  // The same a sprite (or part of one) at a time: begin drops every sprite, add keeps one (unless it was
+  // drawn at another resolution).
   void begin(double resolution);
   void add(int id, PackedSprite packed);
   void release();
@@ -51,6 +52,8 @@ class SpriteTextures {
     auto it = sprites_.find(id);
     return it == sprites_.end() ? nullptr : &it->second;
   }
+  // Whether the frame has been handed over yet (with ink or without).
+  bool arrived(int id, double frame) const;
   // The frame to draw (whole frames, wrapping round, as the hit masks choose); nothing when it has no ink.
   Frame* ink(int id, double frame);
   // Its texture, made from the packed art if need be; null when that fails.
@@ -60,6 +63,8 @@ class SpriteTextures {
 
  private:
   SDL_Texture* make_texture(const PackedFrame& packed);
+  // The entry in the sprite's distinct frames for a frame number; -1 when it has not come.
+  static int index_of(const Sprite& s, double frame);
 
   SDL_Renderer* renderer_;
   bool premultiplied_;

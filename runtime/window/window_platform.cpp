@@ -15,6 +15,7 @@
 #endif
 
 #include "runtime/window/openal_audio.h"
+#include "runtime/window/packed_art.h"
 #include "runtime/window/renderer_choice.h"
 
 namespace runtime::window {
@@ -54,23 +55,6 @@ SDL_Rect usable_bounds(int display) {
   if (SDL_GetDesktopDisplayMode(display, &mode) == 0) return {0, 0, mode.w, mode.h};
   return {0, 0, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight)};
 }
-
-// Sprites drawn and packed on the art's threads, for the main thread to take once the renderer is ready.
-class ArtQueue {
- public:
-  void push(int id, PackedSprite packed) {
-    std::lock_guard lock(mutex_);
-    waiting_.emplace_back(id, std::move(packed));
-  }
-  std::vector<std::pair<int, PackedSprite>> take() {
-    std::lock_guard lock(mutex_);
-    return std::move(waiting_);
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::pair<int, PackedSprite>> waiting_;
-};
 
 }  // namespace
 
@@ -136,12 +120,16 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // the art's pixels, freed once packed, stay in the drawing threads' arenas for the rest of the game.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-  // Each sprite is packed as soon as it is drawn; its frames become textures when they are first drawn.
-  ArtQueue drawn;
-  auto drawing = std::async(std::launch::async, [resolution, &drawn, &assets] {
-    if (assets.art)
-      assets.art(resolution,
-                 [&drawn](int id, SpriteFrames frames) { drawn.push(id, pack(std::move(frames))); });
+  // Each sprite is packed as soon as it is drawn, while the window opens and the game starts; its frames
+  // become textures when they are first drawn, and a frame asked for before it is drawn is waited for.
+  p->art_source_ = assets.art;
+  p->drawing_ = std::async(std::launch::async, [resolution, art = &p->art_source_, drawn = &p->arriving_] {
+    struct Finish {
+      ArtQueue* queue;
+      ~Finish() { queue->finish(); }
+    } finish{drawn};
+    if (*art)
+      (*art)(resolution, [drawn](int id, SpriteFrames frames) { drawn->push(id, pack(std::move(frames))); });
   });
   p->renderer_ = create_renderer(p->window_, opengl.cpu_rasteriser());
   if (!p->renderer_) {
@@ -159,8 +147,11 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // Sound starts while the art is still being drawn; without a device the game plays silent.
   p->audio_ = make_openal_audio(assets.sounds);
   p->canvas_->begin_art(resolution);
-  drawing.get();
-  for (auto& [id, packed] : drawn.take()) p->canvas_->add_art(id, std::move(packed));
+  p->canvas_->set_more_art([raw = p.get()] {
+    if (!raw->arriving_.wait()) return false;
+    raw->take_art();
+    return true;
+  });
   p->choose_art_resolution();
   return p;
 }
@@ -192,6 +183,10 @@ Extent WindowPlatform::drawable_extent() const {
 
 Point WindowPlatform::to_picture(double window_x, double window_y) const {
   return window_to_picture(window_extent(), drawable_extent(), {window_x, window_y});
+}
+
+void WindowPlatform::take_art() {
+  for (auto& [id, packed] : arriving_.take()) canvas_->add_art(id, std::move(packed));
 }
 
 void WindowPlatform::choose_art_resolution() {
@@ -394,6 +389,7 @@ bool WindowPlatform::begin_frame(long) {
     shown_ = true;
     if (fullscreen_when_shown_) set_fullscreen(true);
   }
+  take_art();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   if (hung_up) closed_ = true;

@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "runtime/assets.h"
 #include "runtime/platform.h"
+#include "runtime/window/art_queue.h"
 #include "runtime/window/frame_pacer.h"
 #include "runtime/window/hidden_canvas.h"
 #include "runtime/window/pointer_tracker.h"
@@ -58,6 +60,8 @@ class WindowPlatform final : public Platform {
   // Moves and sizes the window, counting the size as the game's own request.
   void set_geometry(const SDL_Rect& r);
   void choose_art_resolution();
+  // The sprites drawn since last asked, into the canvas.
+  void take_art();
 
   std::unique_ptr<SdlSession> sdl_;
   SDL_Window* window_ = nullptr;
@@ -79,6 +83,9 @@ class WindowPlatform final : public Platform {
   bool drew_ = false;
   bool have_finger_ = false;
   SDL_FingerID finger_ = 0;
+  ArtSource art_source_;
+  ArtQueue arriving_;
+  std::future<void> drawing_;  // last, so that it is waited for before what it uses goes
 };
 
 }  // namespace runtime::window

@@ -1,18 +1,20 @@
 // The game context: guarded save writes and the whole-game reset.
 #include "core/game.h"
 
+#include "core/voyage_format.h"
 #include "expeditions/ship.h"
 
 namespace core {
 
-std::array<std::string, 22> all_save_names() {
-  std::array<std::string, 22> names;
+std::array<std::string, kSaveFiles> all_save_names() {
+  std::array<std::string, kSaveFiles> names;
   names[0] = "CoreFile.txt";
   names[1] = "Inventory.txt";
   for (int i = 0; i < kMapGrounds; ++i) {
     names[static_cast<std::size_t>(2 + 2 * i)] = std::to_string(i) + "Ground.txt";
     names[static_cast<std::size_t>(3 + 2 * i)] = std::to_string(i) + "Asset.txt";
   }
+  names[2 + 2 * kMapGrounds] = kVoyageFile;
   return names;
 }
 

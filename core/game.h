@@ -85,7 +85,8 @@ class Game {
   bool resetting_ = false;
 };
 
-// All 22 save file names.
-std::array<std::string, 22> all_save_names();
+// All save file names: the game-wide pair, each ground's pair, then the ship's voyage.
+constexpr std::size_t kSaveFiles = 2 + 2 * kMapGrounds + 1;
+std::array<std::string, kSaveFiles> all_save_names();
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "core/save_format.h"
 #include "core/save_reading.h"
 #include "estates/estate_labels.h"
+#include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
@@ -150,6 +151,7 @@ void GameController::save_core() {
                    format_core(CoreValues{tutorial, game_.g.TIME, game_.g.PERMIT, object_complete, water,
                                           gold, rum, copper, iron, energy, food, popula, nuclear}));
   game_.write_save("Inventory.txt", format_inventory(inven));
+  if (game_.ship) game_.ship->save_voyage();
 }
 
 void GameController::update() {

@@ -25,7 +25,7 @@ class GameController final : public runtime::Entity {
   void draw_screen(runtime::Canvas& canvas) override;
   void describe(runtime::FieldSink& out) const override;
 
-  // Writes "CoreFile.txt" then "Inventory.txt".
+  // Writes "CoreFile.txt", "Inventory.txt" and then the ship's voyage file.
   void save_core();
   bool started() const { return timer[0] < 0; }
 

@@ -49,12 +49,16 @@ void arm(Ship& ship, int lo, int hi) {
   ship.timer[0] = 20 * ship.game().rng().whole(lo, hi);
 }
 
-void start_port_call(Ship& ship) {
-  runtime::Random& rng = ship.game().rng();
-  const Port& p = kPorts[static_cast<std::size_t>(ship.port)];
+void take_port(Ship& ship, const Port& p) {
   ship.port_name = p.name;
   ship.port_product = p.offers;
   ship.port_rum_cost = p.gold_per_rum;
+}
+
+void start_port_call(Ship& ship) {
+  runtime::Random& rng = ship.game().rng();
+  const Port& p = kPorts[static_cast<std::size_t>(ship.port)];
+  take_port(ship, p);
   ship.port_rum_ava = 25 * rng.whole(p.rum_lo, p.rum_hi);
   const double d = rng.whole(6, 20);
   ship.log(number(d) + " miles to " + ship.port_name + "#");
@@ -187,6 +191,12 @@ void draw_sea_event(Ship& ship) {
     start_find(ship);
   else
     mishap(ship);
+}
+
+void resume_port_call(Ship& ship) {
+  // The call was drawn for the port before the one now next in turn.
+  const std::size_t n = kPorts.size();
+  take_port(ship, kPorts[(static_cast<std::size_t>(ship.port) + n - 1) % n]);
 }
 
 void port_call_step(Ship& ship) {

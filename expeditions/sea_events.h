@@ -12,6 +12,8 @@ void draw_sea_event(Ship& ship);
 void port_call_step(Ship& ship);
 // One frame of the find under way.
 void find_step(Ship& ship);
+// Gives a restored ship the name, wares and rum price of the port its pending or running call is to.
+void resume_port_call(Ship& ship);
 
 // A trade at a port goes through only if more than 100 of the currency is left after paying; with enough
 // to pay but not that margin the captain cancels it.

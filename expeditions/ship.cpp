@@ -158,6 +158,8 @@ void Ship::describe(runtime::FieldSink& out) const {
   out.number("cargo", static_cast<double>(ship.size()) - 1);
   out.number("event", event);
   out.number("event_order", event_order);
+  out.number("event_runner", event_runner);
+  out.number("event_timer", timer[0]);
   out.number("next_event", next_event);
   out.number("target", target);
   out.number("port", port);

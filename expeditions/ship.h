@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/voyage_format.h"
 #include "runtime/entity.h"
 
 namespace grounds {
@@ -55,6 +56,13 @@ class Ship final : public runtime::Entity {
   // Lowers the Island's objective by `amount` when its code is `code` and the Island is being played.
   void advance_objective(double code, double amount);
 
+  // The voyage file: read (or written fresh) at the Island's load, written with the game-wide files once
+  // read, so a voyage under way sails on at the next launch.
+  void load_voyage();
+  void save_voyage();
+  core::VoyageRecord saved_voyage() const;
+  void restore_voyage(const core::VoyageRecord& voyage);
+
   grounds::Ground* par = nullptr;
 
   // Voyage.
@@ -97,6 +105,7 @@ class Ship final : public runtime::Entity {
   void sail();
 
   core::Game& game_;
+  bool voyage_read_ = false;
 };
 
 }  // namespace expeditions

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/save_format.h"
+#include "core/voyage_format.h"
 #include "presentation/sprite_ids.h"
 
 namespace {
@@ -35,6 +36,17 @@ void check_fixed(std::string_view text, Parse parse, Format format, const char* 
   if (format(*again) != written) fail(what);
 }
 
+void check_voyage(std::string_view text) {
+  auto first = core::parse_voyage(text);
+  if (!first) return;
+  std::string written = core::format_voyage(*first);
+  auto again = core::parse_voyage(written);
+  if (!again) fail("voyage");
+  require_same_bits(first->values, again->values, "voyage");
+  require_same_bits(first->cargo, again->cargo, "voyage cargo");
+  if (first->log != again->log || core::format_voyage(*again) != written) fail("voyage");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_fixed(text, core::parse_core, core::format_core, "core");
   check_fixed(text, core::parse_ground, core::format_ground, "ground");
   check_fixed(text, core::parse_inventory, core::format_inventory, "inventory");
+  check_voyage(text);
 
   for (std::size_t estates : {8, 10, 16, 25}) {
     auto first = core::parse_assets(text, estates, presentation::is_saved_estate_sprite);

@@ -10,6 +10,7 @@
 #include "core/save_reading.h"
 #include "estates/estate.h"
 #include "estates/estate_layout.h"
+#include "expeditions/ship.h"
 #include "grounds/bird_flock.h"
 #include "grounds/ground_catalogue.h"
 #include "grounds/ground_rules.h"
@@ -166,6 +167,7 @@ void Ground::load() {
     game_.write_save(aname, core::format_assets(fresh));
   }
   loaded_ = true;
+  if (game_.ship && game_.ship->par == this) game_.ship->load_voyage();
   // A launch that resumes on the map resumes in map mode, so the panel's buttons and the estates' taps
   // agree with what is shown.
   if (is_current() && animation == 2) game_.panel->stat = 2;

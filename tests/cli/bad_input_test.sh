@@ -53,11 +53,11 @@ expect_refusal "input is a folder" "folder" --headless --frames 5 --save-dir "$s
 expect_refusal "huge bad token" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/huge_token.txt"
 expect_refusal "huge unknown flag" "unknown option" --headless --frames 5 --save-dir "$saves" "--$(head -c 100000 /dev/zero | tr '\0' 'y')"
 
-# And a good run writes the 22 files and prints one JSON object.
+# And a good run writes the 23 files and prints one JSON object.
 good="$work/good"
 out=$("$game" --headless --frames 6 --seed 3 --save-dir "$good" --dump-state)
 status=$?
-if [[ $status -ne 0 || $(ls "$good" | wc -l) -ne 22 || ${out:0:1} != "{" ]]; then
+if [[ $status -ne 0 || $(ls "$good" | wc -l) -ne 23 || ${out:0:1} != "{" ]]; then
   echo "FAIL good run: status $status, $(ls "$good" 2>/dev/null | wc -l) files"
   failures=$((failures + 1))
 fi

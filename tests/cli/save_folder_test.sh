@@ -25,14 +25,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A folder of 22 files from a first launch, owned by the player.
+# A folder of 23 files from a first launch, owned by the player.
 fresh_saves() {
   rm -rf "$work/s"
   mkdir "$work/s"
   [[ $(id -u) -eq 0 ]] && chown nobody:nogroup "$work/s"
   as_player "$game" --headless --frames 10 --seed 1 --save-dir "$work/s" 2>/dev/null ||
     fail "the first launch failed"
-  [[ $(ls "$work/s" | wc -l) -eq 22 ]] || fail "the first launch left $(ls "$work/s" | wc -l) files"
+  [[ $(ls "$work/s" | wc -l) -eq 23 ]] || fail "the first launch left $(ls "$work/s" | wc -l) files"
 }
 
 # Runs the game as the player on the folder for N frames; sets $status and leaves stderr in $work/err.

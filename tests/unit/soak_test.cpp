@@ -13,6 +13,7 @@
 
 #include "core/save_format.h"
 #include "core/state_dump.h"
+#include "core/voyage_format.h"
 #include "expeditions/items.h"
 #include "expeditions/ship.h"
 #include "grounds/ground_catalogue.h"
@@ -163,6 +164,8 @@ void expect_saves_readable(const runtime::SaveArea& saves, const core::Game& gam
       readable = core::parse_core(*text).has_value();
     } else if (name == "Inventory.txt") {
       readable = core::parse_inventory(*text).has_value();
+    } else if (name == core::kVoyageFile) {
+      readable = core::parse_voyage(*text).has_value();
     } else {
       const std::size_t index = static_cast<std::size_t>(std::stoi(name));
       if (name.ends_with("Ground.txt")) {

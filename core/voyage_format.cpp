@@ -1,0 +1,131 @@
+// Writer and strict reader of the ship's voyage file, with the range of every value it holds.
+#include "core/voyage_format.h"
+
+#include <algorithm>
+
+#include "core/save_format.h"
+#include "runtime/number_text.h"
+
+namespace core {
+
+namespace {
+
+// Rum and gold on board: finite and far beyond any load, find or trade.
+constexpr ValueRange kCargoAmount{-1e15, 1e15, false};
+constexpr ValueRange kMiles{0, 1e15, false};
+constexpr ValueRange kFrames{0, 9007199254740991.0, true};
+constexpr ValueRange kSmall{0, 1e6, true};
+
+constexpr std::array<ValueRange, kVoyageValues> kRanges = {{
+    {0, 2, true},      // stat: docked, at sea, home again
+    {-1, 1, true},     // ship_route
+    kMiles,            // ship_dist
+    {1e-9, 1, false},  // ship_speed: the way home is reckoned by dividing by it
+    kCargoAmount,      // ship_rum
+    kCargoAmount,      // ship_gold
+    kFrames,           // ship_time
+    kSmall,            // ship_cool
+    {0, 2, true},      // backing
+    {0, 2, true},      // event
+    {-1, 3, true},     // event_order
+    kFrames,           // event_runner
+    kSmall,            // event_end
+    {0, 1, true},      // next_event
+    kMiles,            // target
+    {0, 2, true},      // port
+    kSmall,            // port_rum_ava
+    {-1, 15, true},    // item_found: rum, gold or an item id
+    kSmall,            // found_amount
+    {-1, 1e6, true},   // event timer
+}};
+constexpr ValueRange kCargoId{0, 15, true};
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Splits off the text up to the next line break; nothing when the text has no line break left.
+std::optional<std::string_view> take_line(std::string_view& text) {
+  const std::size_t eol = text.find('\n');
+  if (eol == std::string_view::npos) return std::nullopt;
+  std::string_view line = text.substr(0, eol);
+  text.remove_prefix(eol + 1);
+  return line;
+}
+
+// The numbers of one line, each checked by `bound_of(i)`; nothing on a token that is no number or out of
+// range. Stops once `wanted(count)` says enough.
+template <class BoundOf, class Wanted>
+std::optional<std::vector<double>> numbers_of(std::string_view line, BoundOf bound_of, Wanted wanted) {
+  std::vector<double> out;
+  std::size_t i = 0;
+  while (out.size() < wanted(out)) {
+    while (i < line.size() && is_blank(line[i])) ++i;
+    if (i == line.size()) return std::nullopt;
+    std::size_t end = i;
+    while (end < line.size() && !is_blank(line[end])) ++end;
+    auto v = runtime::read_finite_number(line.substr(i, end - i));
+    if (!v || !bound_of(out).holds(*v)) return std::nullopt;
+    out.push_back(*v);
+    i = end;
+  }
+  return out;
+}
+
+void append_number(std::string& out, double v) {
+  if (!out.empty() && out.back() != '\n') out += ' ';
+  out += runtime::exact_number(v);
+}
+
+// The last part of an over-long log, from a line break on.
+std::string_view kept_log(std::string_view log) {
+  if (log.size() <= kMaxVoyageLog) return log;
+  std::string_view tail = log.substr(log.size() - kMaxVoyageLog);
+  const std::size_t hash = tail.find('#');
+  return hash == std::string_view::npos ? std::string_view{} : tail.substr(hash + 1);
+}
+
+}  // namespace
+
+std::string format_voyage(const VoyageRecord& voyage) {
+  std::string out;
+  for (double v : voyage.values) append_number(out, v);
+  out += '\n';
+  append_number(out, static_cast<double>(voyage.cargo.size()));
+  for (double id : voyage.cargo) append_number(out, id);
+  out += '\n';
+  out += kept_log(voyage.log);
+  out += '\n';
+  return out;
+}
+
+std::optional<VoyageRecord> parse_voyage(std::string_view text) {
+  VoyageRecord voyage;
+  auto fixed_line = take_line(text);
+  if (!fixed_line) return std::nullopt;
+  auto fixed = numbers_of(
+      *fixed_line, [](const std::vector<double>& got) { return kRanges[got.size()]; },
+      [](const std::vector<double>&) { return kVoyageValues; });
+  if (!fixed) return std::nullopt;
+  std::copy(fixed->begin(), fixed->end(), voyage.values.begin());
+
+  auto cargo_line = take_line(text);
+  if (!cargo_line) return std::nullopt;
+  constexpr ValueRange kCount{0, static_cast<double>(kMaxVoyageCargo), true};
+  auto cargo = numbers_of(
+      *cargo_line, [&](const std::vector<double>& got) { return got.empty() ? kCount : kCargoId; },
+      [](const std::vector<double>& got) { return got.empty() ? 1 : static_cast<std::size_t>(got[0]) + 1; });
+  if (!cargo) return std::nullopt;
+  voyage.cargo.assign(cargo->begin() + 1, cargo->end());
+
+  auto log = take_line(text);
+  if (!log) return std::nullopt;
+  if (!log->empty() && log->back() == '\r') log->remove_suffix(1);
+  if (log->size() > kMaxVoyageLog) return std::nullopt;
+  for (char c : *log)
+    if (c < 0x20 || c > 0x7E) return std::nullopt;
+  voyage.log = std::string(*log);
+  return voyage;
+}
+
+}  // namespace core

@@ -26,7 +26,26 @@ inline void blend_pixels(std::uint32_t* __restrict dst, const std::uint32_t* __r
   }
 }
 
+// x / 255 for every x below 2^16, without a division.
+inline std::uint32_t div255(std::uint32_t x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Each channel's (d * rest) / 255 plus the fill's own premultiplied share, `add` (packed as a pixel).
+inline void fill_pixels(std::uint32_t* __restrict dst, int n, std::uint32_t add, std::uint32_t rest) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t d = dst[i];
+    const std::uint32_t out = div255((d >> 24) * rest) << 24 | div255(((d >> 16) & 0xFFu) * rest) << 16 |
+                              div255(((d >> 8) & 0xFFu) * rest) << 8 | div255((d & 0xFFu) * rest);
+    dst[i] = out + add;
+  }
+}
+
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+__attribute__((target("avx2"))) void fill_avx2(std::uint32_t* dst, int n, std::uint32_t add,
+                                               std::uint32_t rest) {
+  fill_pixels(dst, n, add, rest);
+}
 __attribute__((target("avx2"))) void blend_avx2(std::uint32_t* dst, const std::uint32_t* src, int n,
                                                 int fade) {
   if (fade >= kFadeSteps)
@@ -43,20 +62,49 @@ void blend_baseline(std::uint32_t* dst, const std::uint32_t* src, int n, int fad
     blend_pixels<true>(dst, src, n, static_cast<std::uint32_t>(fade));
 }
 
-using RowBlend = void (*)(std::uint32_t*, const std::uint32_t*, int, int);
+void fill_baseline(std::uint32_t* dst, int n, std::uint32_t add, std::uint32_t rest) {
+  fill_pixels(dst, n, add, rest);
+}
 
-RowBlend choose() {
+using RowBlend = void (*)(std::uint32_t*, const std::uint32_t*, int, int);
+using RowFill = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t);
+
+bool has_avx2() {
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
-  if (__builtin_cpu_supports("avx2")) return blend_avx2;
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+RowBlend choose_blend() {
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+  if (has_avx2()) return blend_avx2;
 #endif
   return blend_baseline;
+}
+
+RowFill choose_fill() {
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+  if (has_avx2()) return fill_avx2;
+#endif
+  return fill_baseline;
 }
 
 }  // namespace
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, int fade) {
-  static const RowBlend blend = choose();
+  static const RowBlend blend = choose_blend();
   blend(dst, src, n, fade);
+}
+
+void fill_row(std::uint32_t* dst, int n, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  static const RowFill fill = choose_fill();
+  // The fill's share of each channel is taken first, as SDL does: (c * a) / 255; no channel can carry,
+  // since (d * (255 - a)) / 255 + (c * a) / 255 stays below 256.
+  const std::uint32_t add = div255(255u * a) << 24 | div255(std::uint32_t{r} * a) << 16 |
+                            div255(std::uint32_t{g} * a) << 8 | div255(std::uint32_t{b} * a);
+  fill(dst, n, add, 255u - a);
 }
 
 }  // namespace runtime::window

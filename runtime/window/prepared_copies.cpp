@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/window/pixel_blend.h"
+#include "runtime/window/screen_surface.h"
 
 namespace runtime::window {
 
@@ -17,12 +18,6 @@ void PreparedCopies::drop() {
 }
 
 namespace {
-
-// The screen's pixels can be blended here when they are laid out as the textures' are.
-bool blends_here(const SDL_Surface* screen) {
-  const SDL_PixelFormat* f = screen ? screen->format : nullptr;
-  return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
-}
 
 // Straight alpha: only the alpha channel scales.
 void fade(std::vector<std::uint32_t>& pixels, int step) {
@@ -91,38 +86,13 @@ bool PreparedCopies::keep_pixels(Copy& c) {
   return read;
 }
 
-void PreparedCopies::blend_onto(Copy& c, int step, SDL_Rect at, SDL_Surface* screen) {
-  static_assert(kOpacitySteps == kFadeSteps, "the blend fades in the copies' own steps");
-  // Whatever the renderer still holds goes first, so that the copy lands on it.
-  SDL_RenderFlush(renderer_);
-  SDL_Rect bounds{0, 0, screen->w, screen->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return;
-  }
-  SDL_Rect area;
-  if (!SDL_IntersectRect(&at, &bounds, &area)) return;
-  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(screen->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * screen->pitch) +
-                area.x;
-    const std::uint32_t* from = c.pixels.data() +
-                                static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(c.ready_w) +
-                                static_cast<std::size_t>(area.x - at.x);
-    blend_row(row, from, area.w, step);
-  }
-  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-}
-
 bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, const SDL_FRect& dst,
                           Colour tint, double alpha, bool additive, SDL_Surface* screen) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if (w * h < 512 * 512) return false;
   const std::uint32_t key = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
   Copy& c = copies_[{frame.id, frame.index}];
-  const bool here = !additive && blends_here(screen);
+  const bool here = !additive && blends_directly(screen);
   const bool ready = (here ? !c.pixels.empty() : c.full != nullptr) && c.ready_w == w && c.ready_h == h &&
                      c.ready_tint == key;
   if (!ready) {
@@ -141,7 +111,8 @@ bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, con
   if (step == 0) return true;
   SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
   if (here) {
-    blend_onto(c, step, at_pixels, screen);
+    static_assert(kOpacitySteps == kFadeSteps, "the blend fades in the copies' own steps");
+    blend_onto(renderer_, screen, c.pixels.data(), c.ready_w, at_pixels, step);
     return true;
   }
   SDL_Texture* shown = c.full;

@@ -61,7 +61,6 @@ class PreparedCopies {
   bool make_faded(Copy& c, int step);
   // The full copy's texture becomes pixels.
   bool keep_pixels(Copy& c);
-  void blend_onto(Copy& c, int step, SDL_Rect at, SDL_Surface* screen);
 
   SDL_Renderer* renderer_;
   std::function<void()> restore_target_;

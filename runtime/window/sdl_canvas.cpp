@@ -9,9 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/window/screen_surface.h"
+
 namespace runtime::window {
 
 namespace {
+
+constexpr float kDirectFillPixels = 512 * 512;
 
 Uint8 byte(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -279,6 +283,14 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
   SDL_FPoint a = at(std::min(x1, x2), std::min(y1, y2));
   SDL_FPoint b = at(std::max(x1, x2), std::max(y1, y2));
   SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+  // A veil over the whole picture: the software renderer's blend fill is slow, the same fill here is not.
+  if (screen_ && !plain_ && !additive_ && r.w * r.h >= kDirectFillPixels && !SDL_GetRenderTarget(renderer_)) {
+    SDL_Surface* screen = screen_();
+    if (blends_directly(screen)) {
+      fill_onto(renderer_, screen, r, colour);
+      return;
+    }
+  }
   SDL_RenderFillRectF(renderer_, &r);
 }
 

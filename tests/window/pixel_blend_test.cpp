@@ -62,4 +62,36 @@ TEST(PixelBlend, AFadedRowIsTheRowFadedFirst) {
   }
 }
 
+TEST(PixelBlend, FillsExactlyAsSdlsSoftwareRendererFills) {
+  constexpr int kW = 131, kH = 17;
+  std::mt19937 random(3);
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    ASSERT_TRUE(dst);
+    auto* d = static_cast<std::uint32_t*>(dst->pixels);
+    for (int trial = 0; trial < 40; ++trial) {
+      for (int i = 0; i < kW * kH; ++i) d[i] = random();
+      std::vector<std::uint32_t> ours(d, d + kW * kH);
+      const auto r = static_cast<Uint8>(random()), g = static_cast<Uint8>(random()),
+                 b = static_cast<Uint8>(random());
+      const Uint8 a = trial == 0 ? 0 : trial == 1 ? 255 : static_cast<Uint8>(random());
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(dst);
+      ASSERT_TRUE(renderer);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, r, g, b, a);
+      SDL_RenderFillRect(renderer, nullptr);
+      SDL_RenderFlush(renderer);
+      SDL_DestroyRenderer(renderer);
+      runtime::window::fill_row(ours.data(), kW * kH, r, g, b, a);
+      const std::uint32_t kept = format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+      int wrong = 0;
+      for (int i = 0; i < kW * kH; ++i)
+        if ((ours[static_cast<std::size_t>(i)] & kept) != (d[i] & kept)) ++wrong;
+      EXPECT_EQ(wrong, 0) << "alpha " << int{a};
+    }
+    SDL_FreeSurface(dst);
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "core/app_options.h"
@@ -15,6 +16,7 @@
 #include "core/state_dump.h"
 #include "presentation/game_assets.h"
 #include "runtime/save_folder_lock.h"
+#include "runtime/window/frame_loop.h"
 #include "runtime/window/window_backend.h"
 
 namespace {
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
 
   // A screenshot is drawn off screen and, like a headless run, starts in the game room unless --title asks
   // for the title screen. The window opens on the title screen.
-  std::unique_ptr<runtime::Platform> platform;
+  std::shared_ptr<runtime::Platform> platform;
   if (o.screenshot || windowed) {
     runtime::WindowOptions wo;
     wo.assets = presentation::game_assets();
@@ -114,24 +116,31 @@ int main(int argc, char** argv) {
   config.seed = o.seed;
   config.title_first = windowed || o.title;
   if (platform) config.display = platform->display_size();
-  core::GameSession session(config, platform.get());
-  session.set_script(script);
+  auto session = std::make_shared<core::GameSession>(config, platform.get());
+  session->set_script(script);
 
   if (windowed) {
-    for (long f = 0; !o.frames || f < *o.frames; ++f) {
-      if (!session.step()) break;
-      // The first step ends with the first frame on screen.
-      if (f == 0 && o.startup_time)
-        std::fprintf(stderr, "tarrowmark: first frame after %.3f s\n", core::seconds_since_process_start());
-    }
-    session.close();
+    // In the browser the frames go on after main has returned: the loop keeps the session and the window.
+    const bool report_start = o.startup_time;
+    runtime::run_frames(
+        o.frames ? *o.frames : -1,
+        [session, platform, report_start, first = true]() mutable {
+          if (!session->step()) return false;
+          // The first step ends with the first frame on screen.
+          if (first && report_start)
+            std::fprintf(stderr, "tarrowmark: first frame after %.3f s\n",
+                         core::seconds_since_process_start());
+          first = false;
+          return true;
+        },
+        [session, platform] { session->close(); });
   } else {
-    session.run(*o.frames);
+    session->run(*o.frames);
   }
   if (o.screenshot && !runtime::save_screenshot(*platform, *o.screenshot)) {
     std::fprintf(stderr, "tarrowmark: cannot write screenshot '%s'\n", o.screenshot->string().c_str());
     return kCannotRun;
   }
-  if (o.dump_state) std::cout << core::state_json(session.game()) << "\n";
-  return session.saves().any_save_lost() ? kSavesLost : 0;
+  if (o.dump_state) std::cout << core::state_json(session->game()) << "\n";
+  return session->saves().any_save_lost() ? kSavesLost : 0;
 }

@@ -50,4 +50,8 @@ void define_sprites(runtime::SpriteRegistry& registry) {
   }
 }
 
+runtime::ArtSource sprite_art_source() {
+  return [](double resolution, const runtime::ArtSink& sink) { draw_sprite_art(resolution, sink); };
+}
+
 }  // namespace presentation

@@ -16,6 +16,10 @@
 
 #include "runtime/folders.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace runtime {
 
 namespace fs = std::filesystem;
@@ -87,7 +91,18 @@ class PosixFileOps final : public FileOps {
     return ::rename(from.c_str(), to.c_str()) == 0;
   }
 
-  void sync_folder(const fs::path& folder) override { runtime::sync_folder(folder); }
+  void sync_folder(const fs::path& folder) override {
+#if defined(__EMSCRIPTEN__)
+    // In the browser the files live in memory until the page copies them into its lasting storage, which it
+    // does after every frame that saved.
+    (void)folder;
+    EM_ASM({
+      if (Module.persistSaves) Module.persistSaves();
+    });
+#else
+    runtime::sync_folder(folder);
+#endif
+  }
 };
 
 }  // namespace

@@ -14,10 +14,19 @@ packages=(
   desktop-file-utils appstream      # validating the desktop entry and the AppStream metadata it installs
 )
 
+# The browser version (tools/web.sh) and its test in a real browser: emscripten's compilers, the source
+# packages' tools for building SDL2, SDL2_ttf and FreeType from Debian's sources, and headless Chromium.
+web_packages=(
+  emscripten dpkg-dev xz-utils python3
+  chromium
+)
+
 # Installs with apt-get only what dpkg does not report as installed, so a ready machine needs no network.
+# Without arguments it installs the list above; with them, the packages named.
 install_missing_packages() {
-  local missing=() p
-  for p in "${packages[@]}"; do
+  local wanted=("$@") missing=() p
+  [[ ${#wanted[@]} -eq 0 ]] && wanted=("${packages[@]}")
+  for p in "${wanted[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
   [[ ${#missing[@]} -eq 0 ]] && return 0

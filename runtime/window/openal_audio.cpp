@@ -3,7 +3,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -130,7 +132,9 @@ struct OpenAlAudio::State {
     if (lost) return false;
     if (can_check_connection) {
       ALCint connected = ALC_TRUE;
+#if defined(ALC_CONNECTED)
       alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+#endif
       if (connected == ALC_FALSE) lost = true;
     }
     if (alcGetError(device) != ALC_NO_ERROR) lost = true;
@@ -347,6 +351,9 @@ namespace {
 // and no OpenAL driver named by the player. Opening the default device there only makes the sound
 // libraries print their failures.
 bool no_sound_system() {
+#if defined(__EMSCRIPTEN__)
+  return false;  // the browser's Web Audio is always there
+#endif
   namespace fs = std::filesystem;
   std::error_code ec;
   if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return false;

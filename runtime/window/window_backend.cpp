@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#if !defined(__EMSCRIPTEN__)
 #include "runtime/window/offscreen_platform.h"
+#endif
 #include "runtime/window/window_platform.h"
 
 namespace runtime {
@@ -12,9 +14,13 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
   std::string why;
   std::unique_ptr<Platform> out;
   if (options.offscreen) {
+#if defined(__EMSCRIPTEN__)
+    why = "no off-screen pictures in the browser";
+#else
     auto p = window::OffscreenPlatform::open(options.first_drawn_frame, options.assets.art, why);
     if (p) p->set_script(options.script);
     out = std::move(p);
+#endif
   } else {
     out = window::WindowPlatform::open(options.assets, options.place, why);
   }
@@ -23,8 +29,14 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
 }
 
 bool save_screenshot(Platform& platform, const std::filesystem::path& file) {
+#if defined(__EMSCRIPTEN__)
+  (void)platform;
+  (void)file;
+  return false;
+#else
   auto* offscreen = dynamic_cast<window::OffscreenPlatform*>(&platform);
   return offscreen && offscreen->save_png(file);
+#endif
 }
 
 bool show_error_box(const std::string& title, const std::string& message) {

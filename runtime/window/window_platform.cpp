@@ -24,8 +24,10 @@ namespace {
 
 constexpr const char* kTitle = "Tarrowmark";
 constexpr int kMinWidth = 320, kMinHeight = 180;
+#if !defined(__EMSCRIPTEN__)
 // The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
 constexpr int kFineArtAbove = 1200;
+#endif
 
 // A closed terminal or a logout (SIGHUP) ends the game as closing the window does, with its final save;
 // SDL turns SIGTERM and SIGINT into a quit event itself.
@@ -35,6 +37,7 @@ extern "C" void on_hang_up(int) {
   hung_up = 1;
 }
 
+#if !defined(__EMSCRIPTEN__)
 void catch_hang_up() {
   struct sigaction old {};
   if (::sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;  // nohup stays nohup
@@ -43,10 +46,18 @@ void catch_hang_up() {
   sigemptyset(&sa.sa_mask);
   ::sigaction(SIGHUP, &sa, nullptr);
 }
+#endif
 
+#if defined(__EMSCRIPTEN__)
+// The browser loads the art drawn at resolution 1 only.
+double art_resolution(int) {
+  return 1;
+}
+#else
 double art_resolution(int drawable_height) {
   return drawable_height > kFineArtAbove ? 2 : 1;
 }
+#endif
 
 SDL_Rect usable_bounds(int display) {
   SDL_Rect r{0, 0, 0, 0};
@@ -69,6 +80,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // batching off).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
+#if !defined(__EMSCRIPTEN__)
   // Only the drivers of the displays at hand are tried: probing the others prints their complaints. A
   // player who wants another driver (the console's KMSDRM, say) names it in SDL_VIDEODRIVER.
   if (!SDL_getenv("SDL_VIDEODRIVER")) {
@@ -86,12 +98,18 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Asked before SDL's video starts here, so that the child starts afresh.
   OpenGlProbe opengl;
+#else
+  // The browser's canvas draws through WebGL.
+  std::unique_ptr<WindowPlatform> p(new WindowPlatform());
+#endif
   p->sdl_ = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!p->sdl_->ok()) {
     error = SDL_GetError();
     return nullptr;
   }
+#if !defined(__EMSCRIPTEN__)
   catch_hang_up();
+#endif
   // SDL falls back to drivers whose windows nobody sees; only a player who asks for one by name gets it.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -123,6 +141,15 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // Each sprite is packed as soon as it is drawn, while the window opens and the game starts; its frames
   // become textures when they are first drawn, and a frame asked for before it is drawn is waited for.
   p->art_source_ = assets.art;
+#if defined(__EMSCRIPTEN__)
+  // The page has no threads: the art is read here, each sprite packed as soon as it is read.
+  if (p->art_source_)
+    p->art_source_(resolution, [raw = p.get()](int id, SpriteFrames frames) {
+      raw->arriving_.push(id, pack(std::move(frames)));
+    });
+  p->arriving_.finish();
+  p->renderer_ = create_renderer(p->window_, false);
+#else
   p->drawing_ = std::async(std::launch::async, [resolution, art = &p->art_source_, drawn = &p->arriving_] {
     struct Finish {
       ArtQueue* queue;
@@ -132,6 +159,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
       (*art)(resolution, [drawn](int id, SpriteFrames frames) { drawn->push(id, pack(std::move(frames))); });
   });
   p->renderer_ = create_renderer(p->window_, opengl.cpu_rasteriser());
+#endif
   if (!p->renderer_) {
     error = SDL_GetError();
     return nullptr;
@@ -200,6 +228,11 @@ Size WindowPlatform::display_size() {
 }
 
 void WindowPlatform::resize_window(Size size) {
+#if defined(__EMSCRIPTEN__)
+  // The page sizes the canvas to the browser's window.
+  (void)size;
+  return;
+#endif
   // A window the player sized, maximised or made fullscreen stays as it is: a new game room (after the
   // title, or a reset) must not undo it.
   Uint32 flags = SDL_GetWindowFlags(window_);
@@ -406,7 +439,10 @@ bool WindowPlatform::begin_frame(long) {
 
 void WindowPlatform::end_frame() {
   if (drew_) SDL_RenderPresent(renderer_);
+#if !defined(__EMSCRIPTEN__)
+  // In the browser the frame callback paces the frames (frame_loop.cpp).
   std::this_thread::sleep_until(pacer_.next_deadline(FramePacer::Clock::now()));
+#endif
 }
 
 }  // namespace runtime::window

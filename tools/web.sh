@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the browser version into build-web/ and serves it on this machine, printing the address:
+#   bash tools/web.sh               build, then serve build-web/site/ until stopped
+#   bash tools/web.sh --build-only  build only
+# The art is drawn by the native build (build/) into the art pack; the libraries are built from Debian's
+# sources once and kept outside the clone (tools/web_libraries.sh).
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$repo"
+build_only=""
+case "${1:-}" in
+  --build-only) build_only=1 ;;
+  "") ;;
+  *) echo "usage: bash tools/web.sh [--build-only]" >&2; exit 2 ;;
+esac
+
+source tools/packages.sh
+install_missing_packages "${packages[@]}" "${web_packages[@]}"
+# Debian's emscripten runs its JavaScript tools with the system's Node, which may not look in Debian's
+# module folder, where acorn is.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+source tools/web_libraries.sh
+build_web_libraries
+
+echo "Drawing the art (build/)"
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="${CXX:-clang++}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" --target tarrowmark_art_pack
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+build/tarrowmark_art_pack build-web/sprites.pack "$site"
+
+echo "Building the game for WebAssembly (build-web/)"
+emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARROWMARK_TESTS=OFF \
+  -DTARROWMARK_BENCH=OFF -DCMAKE_PREFIX_PATH="$web_prefixes" -DCMAKE_FIND_ROOT_PATH="$web_prefixes" >/dev/null
+cmake --build build-web/wasm -j "$(nproc)"
+
+cp build-web/wasm/tarrowmark.js build-web/wasm/tarrowmark.wasm web/page/index.html web/page/start.js \
+  web/page/manifest.webmanifest "$site/"
+gzip -9 -n -c build-web/sprites.pack >"$site/sprites.pack.gz"
+for font in DejaVuSans DejaVuSans-Bold; do
+  gzip -9 -n -c "/usr/share/fonts/truetype/dejavu/$font.ttf" >"$site/$font.ttf.gz"
+done
+# A new build is a new offline cache.
+version=$(cat "$site"/* | sha256sum | cut -c1-16)
+sed "s/VERSION/$version/" web/page/sw.js >"$site/sw.js"
+echo "Built $site ($(du -sh "$site" | cut -f1))"
+
+[[ -n $build_only ]] && exit 0
+exec python3 tools/web_serve.py "$site"

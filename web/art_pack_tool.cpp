@@ -1,0 +1,77 @@
+// tarrowmark_art_pack PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and writes it, with
+// its geometry and hit masks, as the art pack the browser version loads; with a folder, also the page's
+// home-screen icons (a finished building on a square of grass) at 192 and 512 pixels.
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "presentation/art/estate_art.h"
+#include "presentation/art/sprite_art.h"
+#include "presentation/sprite_catalogue.h"
+#include "presentation/sprite_ids.h"
+#include "runtime/art_pack.h"
+#include "runtime/sprite_registry.h"
+
+namespace {
+
+bool write_icon(int size, const std::filesystem::path& file) {
+  namespace art = presentation::art;
+  const art::EstateArt* building = art::estate_art(presentation::Sprite::sand_castle);
+  if (!building) return false;
+  // The building fills about four fifths of the icon.
+  const double resolution = size * 0.8 / art::kEstateSize;
+  runtime::Image picture = art::finished_building(*building, resolution);
+  cairo_surface_t* icon = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(icon);
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, size);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.55, 0.80, 0.95);
+  cairo_pattern_add_color_stop_rgb(sky, 0.62, 0.78, 0.90, 0.98);
+  cairo_pattern_add_color_stop_rgb(sky, 0.62, 0.42, 0.68, 0.30);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.30, 0.52, 0.22);
+  cairo_set_source(cr, sky);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sky);
+  cairo_surface_t* drawn = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(picture.argb.data()), CAIRO_FORMAT_ARGB32, picture.width,
+      picture.height, picture.width * 4);
+  cairo_set_source_surface(cr, drawn, (size - picture.width) / 2.0,
+                           (size - picture.height) / 2.0 - size * 0.04);
+  cairo_paint(cr);
+  cairo_surface_destroy(drawn);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(icon, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(icon);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s PACK [ICON_FOLDER]\n", argv[0]);
+    return 2;
+  }
+  runtime::SpriteRegistry registry;
+  presentation::define_sprites(registry);
+  runtime::ArtPackWriter pack(argv[1]);
+  presentation::draw_sprite_art(1, [&](int id, runtime::SpriteFrames frames) {
+    const runtime::SpriteInfo* info = registry.find(id);
+    pack.add(id, info ? *info : frames.info, frames);
+  });
+  if (!pack.finish()) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  if (argc == 3)
+    for (int size : {192, 512}) {
+      const std::filesystem::path file =
+          std::filesystem::path(argv[2]) / ("icon-" + std::to_string(size) + ".png");
+      if (!write_icon(size, file)) {
+        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        return 1;
+      }
+    }
+  return 0;
+}

@@ -1,0 +1,109 @@
+// Starts the game in the page: checks what the browser can do, loads the art and the fonts into the game's
+// file system and the saves from the browser's storage, then runs tarrowmark.js. The game's saves are
+// copied back into that storage after every frame that saved.
+'use strict';
+
+const canvas = document.getElementById('canvas');
+
+function say(text) {
+  const box = document.getElementById('message');
+  box.textContent = text;
+  box.style.display = 'flex';
+  canvas.style.display = 'none';
+}
+
+function missing() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+    return 'This browser cannot run Tarrowmark: it does not support WebAssembly. ' +
+      'Please open the page in an up-to-date browser.';
+  if (!document.createElement('canvas').getContext('webgl2'))
+    return 'This browser cannot run Tarrowmark: WebGL 2 is turned off or not supported here. ' +
+      'Please turn on hardware acceleration or open the page in an up-to-date browser.';
+  if (typeof DecompressionStream !== 'function')
+    return 'This browser cannot run Tarrowmark: it is too old to unpack the game\'s pictures. ' +
+      'Please open the page in an up-to-date browser.';
+  return null;
+}
+
+// Files the game reads, each shipped gzipped, with the place it expects them.
+const kFiles = [
+  ['sprites.pack.gz', '/art/sprites.pack'],
+  ['DejaVuSans.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'],
+  ['DejaVuSans-Bold.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'],
+];
+
+async function unpacked(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error('cannot load ' + url + ' (' + response.status + ')');
+  const stream = response.body.pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// Downloads start at once, while the game's code is still being fetched.
+const kDownloads = kFiles.map(([url]) => unpacked(url));
+
+function place(path, data) {
+  FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+  FS.writeFile(path, data);
+}
+
+let syncing = false, syncAgain = false;
+
+var Module = {
+  canvas: canvas,
+  arguments: ['--save-dir', '/saves'],
+  // For the page's tests: how many copies of the saves have reached the browser's storage.
+  savesStored: 0,
+  preRun: [function () {
+    addRunDependency('files');
+    FS.mkdir('/saves');
+    FS.mount(IDBFS, {}, '/saves');
+    const saves = new Promise((done) => FS.syncfs(true, (err) => {
+      if (err) console.warn('the saves could not be read from the browser\'s storage', err);
+      done();
+    }));
+    Promise.all([saves, ...kDownloads]).then(([, ...data]) => {
+      kFiles.forEach(([, path], i) => place(path, data[i]));
+      removeRunDependency('files');
+    }).catch((e) => say('Tarrowmark could not load: ' + e.message + '. Please reload the page.'));
+  }],
+  // One copy at a time; saves made meanwhile go with the next one.
+  persistSaves: function () {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) console.warn('the saves could not be stored', err);
+      else Module.savesStored++;
+      if (syncAgain) {
+        syncAgain = false;
+        Module.persistSaves();
+      }
+    });
+  },
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onAbort: (what) => say('Tarrowmark stopped with an error (' + what + '). Please reload the page.'),
+};
+
+// The canvas is the game's alone: no page scrolling, zooming, text selection or context menu.
+for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
+  document.addEventListener(type, (e) => e.preventDefault());
+document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+document.addEventListener('dblclick', (e) => e.preventDefault());
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:')
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+
+const problem = missing();
+if (problem) {
+  say(problem);
+} else {
+  const script = document.createElement('script');
+  script.src = 'tarrowmark.js';
+  script.onerror = () => say('Tarrowmark could not load its code. Please reload the page.');
+  document.body.appendChild(script);
+}

@@ -1,0 +1,23 @@
+// The page's service worker: keeps every file of the game, so that once loaded it plays offline. A new
+// build names a new cache (VERSION is filled in by tools/web.sh) and drops the old one.
+'use strict';
+
+const kCache = 'tarrowmark-VERSION';
+const kFiles = ['./', 'index.html', 'start.js', 'tarrowmark.js', 'tarrowmark.wasm', 'sprites.pack.gz',
+  'DejaVuSans.ttf.gz', 'DejaVuSans-Bold.ttf.gz', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', (e) => {
+  e.waitUntil(caches.open(kCache).then((c) => c.addAll(kFiles)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (e) => {
+  e.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k !== kCache).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+// From the cache first; what it lacks comes from the network.
+self.addEventListener('fetch', (e) => {
+  if (e.request.method !== 'GET') return;
+  e.respondWith(caches.match(e.request).then((hit) => hit || fetch(e.request)));
+});

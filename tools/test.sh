@@ -2,7 +2,7 @@
 # Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ (all of
 # CTest) and its Debian package, the sanitizer tree in build-asan/ (unit tests with a shorter soak,
 # scenarios), the fuzzer, and one short pass of the benchmarks, with the renderer and play benchmarks as
-# reports. Stops at the first failure.
+# reports; the browser version built and played in headless Chromium. Stops at the first failure.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -52,6 +52,10 @@ TARROWMARK_SOAK_FRAMES=${TARROWMARK_SOAK_FRAMES_ASAN:-100000} \
 
 step "Fuzzing the save readers (build-fuzz/)"
 bash tools/run_fuzz.sh build-fuzz "${TARROWMARK_FUZZ_SECONDS:-60}"
+
+step "Browser version (build-web/), played in headless Chromium"
+bash tools/web.sh --build-only
+bash tests/web/play_in_browser.sh build-web/site build-web/browser-test
 
 step "Benchmarks (one short pass)"
 build/bench/tarrowmark_bench --benchmark_min_time=0.05

@@ -12,7 +12,8 @@ find_library(FREETYPE_LIBRARY freetype REQUIRED)
 
 # Exceptions are real: a missing font or art pack is reported, not a crash.
 set(WEB_FLAGS -fwasm-exceptions)
-add_compile_options(${WEB_FLAGS})
+# EM_ASM names its arguments $0, $1 ...
+add_compile_options(${WEB_FLAGS} -Wno-dollar-in-identifier-extension)
 add_link_options(${WEB_FLAGS})
 
 file(GLOB RUNTIME_SOURCES CONFIGURE_DEPENDS runtime/*.cpp)

@@ -31,11 +31,21 @@ Loop* running = nullptr;
 void on_display_frame() {
   const auto now = window::FramePacer::Clock::now();
   if (now < running->due) return;
+  const double start = emscripten_get_now();
   if (running->frames_left == 0 || !running->step()) {
     emscripten_cancel_main_loop();
     running->save_all();
     return;
   }
+  // For the page and its tests: frames run so far and the time of the recent ones, in milliseconds.
+  EM_ASM(
+      {
+        Module.gameFrames = (Module.gameFrames || 0) + 1;
+        const times = Module.frameTimes || (Module.frameTimes = []);
+        times.push($0);
+        if (times.length > 300) times.shift();
+      },
+      emscripten_get_now() - start);
   if (running->frames_left > 0) --running->frames_left;
   running->due = running->pacer.next_deadline(now);
 }

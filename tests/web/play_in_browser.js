@@ -1,0 +1,180 @@
+// Plays the browser version in headless Chromium with touch events: the title, the tutorial's pages, one
+// purchase; reloads the page and checks that the purchase was kept; checks a screenshot for content;
+// measures the start-up and frame times and the download; takes screenshots at three window sizes.
+// Usage: node play_in_browser.js URL SITE_FOLDER OUT_FOLDER (puppeteer-core from NODE_PATH).
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const [url, site, out] = process.argv.slice(2);
+const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
+// Software WebGL, as on a machine without a graphics card.
+const kArgs = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+  '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+
+function fail(message) {
+  console.error('FAIL: ' + message);
+  process.exit(1);
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function until(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) fail(what + ' within ' + seconds + ' s');
+    await sleep(100);
+  }
+}
+
+// The picture is 1920 by 1080 units letterboxed into the window: where a point of it is in the page.
+function toPage(viewport, x, y) {
+  const s = Math.min(viewport.width / 1920, viewport.height / 1080);
+  return [(viewport.width - 1920 * s) / 2 + x * s, (viewport.height - 1080 * s) / 2 + y * s];
+}
+
+async function tap(page, viewport, x, y) {
+  const [px, py] = toPage(viewport, x, y);
+  await page.touchscreen.tap(px, py);
+  await sleep(300);
+}
+
+const gameFrames = (page) => page.evaluate(() => (window.Module && Module.gameFrames) || 0);
+const saveFile = (page, name) => page.evaluate((n) => {
+  try {
+    return FS.readFile('/saves/' + n, { encoding: 'utf8' });
+  } catch (e) {
+    return null;
+  }
+}, name);
+
+// The estate file lists ground 0's sites row by row: stat, ..., frame (6), real price (12), owner (17),
+// type (18), as fields counted from 1.
+const sites = (text) => text.trim().split('\n').map((line) => line.trim().split(/\s+/).map(Number));
+
+// Milliseconds from the start of navigation to the game's first frame.
+async function startUp(page) {
+  const start = Date.now();
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await until('a first game frame', () => gameFrames(page), 30);
+  return Date.now() - start;
+}
+
+// Distinct colours, black bar pixels and sky-coloured pixels of a PNG, counted in a blank page's canvas.
+async function lookAt(browser, png, viewport) {
+  const page = await browser.newPage();
+  const result = await page.evaluate(async (data, vw, vh) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let sky = 0;
+    const s = Math.min(vw / 1920, vh / 1080), x0 = (vw - 1920 * s) / 2, y0 = (vh - 1080 * s) / 2;
+    for (let i = 0; i < px.length; i += 4) {
+      colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      const y = Math.floor(i / 4 / c.width);
+      const r = px[i], gr = px[i + 1], b = px[i + 2];
+      if (y > y0 + 140 * s && y < y0 + 180 * s && b > 40 && r < b && gr < b &&
+          (r / b - 181 / 255) ** 2 < 0.003 && (gr / b - 235 / 255) ** 2 < 0.003) sky++;
+    }
+    const bar = x0 >= 2 ? Array.from(g.getImageData(Math.floor(x0 / 2), Math.floor(vh / 2), 1, 1).data) : null;
+    return { colours: colours.size, sky, bar };
+  }, png.toString('base64'), viewport.width, viewport.height);
+  await page.close();
+  return result;
+}
+
+(async () => {
+  const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args: kArgs });
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  // A phone-like window of another shape than the picture, so every tap goes through the letterbox.
+  const viewport = { width: 1280, height: 600, hasTouch: true, isMobile: false };
+  await page.setViewport(viewport);
+
+  const firstLoad = await startUp(page);
+  const download = { raw: 0, gzip: 0 };
+  for (const f of fs.readdirSync(site)) {
+    const data = fs.readFileSync(path.join(site, f));
+    download.raw += data.length;
+    download.gzip += f.endsWith('.gz') || f.endsWith('.png') ? data.length : zlib.gzipSync(data, { level: 9 }).length;
+  }
+
+  await tap(page, viewport, 960, 540);  // the title screen
+  await sleep(1000);
+  for (let i = 0; i < 5; ++i) await tap(page, viewport, 1700, 600);  // the tutorial's pages
+  const target = await until('an affordable finished building on the first ground', async () => {
+    const text = await saveFile(page, '0Asset.txt');
+    if (!text) return null;
+    const i = sites(text).findIndex((f) => f[0] === 1 && f[5] >= 18 && f[11] <= 250 && f[16] === 0 && f[17] === 0);
+    return i >= 0 ? { index: i } : null;
+  }, 60);
+  const row = Math.floor(target.index / 4), col = target.index % 4;
+  await tap(page, viewport, 950 + (col - row) * 155, 390 + (row + col) * 75 - 60);
+  const owned = await until('the tapped estate owned in 0Asset.txt', async () => {
+    const text = await saveFile(page, '0Asset.txt');
+    const i = text ? sites(text).findIndex((f) => f[16] === 1) : -1;
+    return i >= 0 ? { index: i } : null;
+  }, 10);
+  console.log('bought estate ' + owned.index);
+  // The purchase reaches the browser's storage with the next copy of the saves.
+  const stored = await page.evaluate(() => Module.savesStored);
+  await until('the saves stored after the purchase', async () =>
+    (await page.evaluate(() => Module.savesStored)) > stored, 10);
+
+  const frameTimes = await page.evaluate(() => Module.frameTimes.slice());
+  const shot = await page.screenshot();
+  fs.writeFileSync(path.join(out, 'game.png'), shot);
+  const seen = await lookAt(browser, shot, viewport);
+  if (seen.colours < 200) fail('the screenshot has only ' + seen.colours + ' colours');
+  if (!seen.bar || seen.bar.slice(0, 3).join(' ') !== '0 0 0') fail('the bar beside the picture is not black: ' + seen.bar);
+  if (seen.sky < 1000) fail('too little sky in the screenshot (' + seen.sky + ' pixels)');
+
+  // A reload keeps the purchase: the saves come back from the browser's storage, and the game plays on
+  // with them.
+  const cachedLoad = await startUp(page);
+  const kept = await saveFile(page, '0Asset.txt');
+  if (!kept || sites(kept)[owned.index][16] !== 1) fail('after a reload estate ' + owned.index + ' is not owned');
+  await tap(page, viewport, 960, 540);
+  await sleep(3000);
+  const after = await saveFile(page, '0Asset.txt');
+  if (!after || sites(after)[owned.index][16] !== 1) fail('after a reload and the title the estate is not owned');
+  console.log('the purchase was kept over a reload');
+
+  // The same page at a phone's two orientations and a desktop's full HD.
+  for (const [w, h] of [[844, 390], [390, 844], [1920, 1080]]) {
+    await page.setViewport({ width: w, height: h, hasTouch: true });
+    await sleep(1500);
+    fs.writeFileSync(path.join(out, 'page-' + w + 'x' + h + '.png'), await page.screenshot());
+  }
+  if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
+  await browser.close();
+
+  const sorted = frameTimes.slice().sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const figures = {
+    first_load_to_first_frame_ms: firstLoad,
+    cached_load_to_first_frame_ms: cachedLoad,
+    frame_ms_median: +at(0.5).toFixed(2),
+    frame_ms_p95: +at(0.95).toFixed(2),
+    frame_ms_max: +sorted[sorted.length - 1].toFixed(2),
+    download_bytes: download.raw,
+    download_gzip_bytes: download.gzip,
+  };
+  fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  console.log(JSON.stringify(figures));
+  console.log('ok: ' + seen.colours + ' colours, ' + seen.sky + ' sky pixels');
+})().catch((e) => fail(e.stack || String(e)));

@@ -37,6 +37,7 @@ target_link_libraries(tarrowmark_window PUBLIC tarrowmark_runtime ${SDL2_TTF_LIB
 
 add_executable(tarrowmark core/main.cpp)
 target_link_libraries(tarrowmark PRIVATE tarrowmark_window tarrowmark_game)
+target_compile_definitions(tarrowmark PRIVATE TARROWMARK_VERSION="${PROJECT_VERSION}")
 # A .js and its .wasm: the page is our own (web/page/), emscripten's HTML output is not used.
 set_target_properties(tarrowmark PROPERTIES SUFFIX ".js")
 target_link_options(tarrowmark PRIVATE

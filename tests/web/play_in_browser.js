@@ -13,7 +13,7 @@ const [url, site, out] = process.argv.slice(2);
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // Software WebGL, as on a machine without a graphics card.
 const kArgs = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-  '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+  '--mute-audio'];
 
 function fail(message) {
   console.error('FAIL: ' + message);
@@ -106,6 +106,15 @@ async function lookAt(browser, png, viewport) {
   await page.setViewport(viewport);
 
   const firstLoad = await startUp(page);
+  const soundState = () => page.evaluate(() => typeof AL === 'object' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none');
+  const soundBefore = await soundState();
+  if (soundBefore === 'none') fail('the game opened no sound');
+
+  // The game's logic runs at 30 frames a second whatever the display's rate (60 here).
+  const framesBefore = await gameFrames(page);
+  await sleep(2000);
+  const rate = ((await gameFrames(page)) - framesBefore) / 2;
+  if (rate < 24 || rate > 36) fail('the game ran ' + rate + ' frames a second, not 30');
   const download = { raw: 0, gzip: 0 };
   for (const f of fs.readdirSync(site)) {
     const data = fs.readFileSync(path.join(site, f));
@@ -115,6 +124,7 @@ async function lookAt(browser, png, viewport) {
 
   await tap(page, viewport, 960, 540);  // the title screen
   await sleep(1000);
+  if ((await soundState()) !== 'running') fail('the sound did not start with the first touch (' + soundBefore + ' before it)');
   for (let i = 0; i < 5; ++i) await tap(page, viewport, 1700, 600);  // the tutorial's pages
   const target = await until('an affordable finished building on the first ground', async () => {
     const text = await saveFile(page, '0Asset.txt');
@@ -143,6 +153,20 @@ async function lookAt(browser, png, viewport) {
   if (!seen.bar || seen.bar.slice(0, 3).join(' ') !== '0 0 0') fail('the bar beside the picture is not black: ' + seen.bar);
   if (seen.sky < 1000) fail('too little sky in the screenshot (' + seen.sky + ' pixels)');
 
+  // A hidden page (another tab, a locked phone) saves everything at once: the game-wide file too, which
+  // play saves every 33 seconds only.
+  const coreWritten = () => page.evaluate(() => FS.stat('/saves/CoreFile.txt').mtime.getTime());
+  await sleep(1000);
+  const coreBefore = await coreWritten();
+  const storedBeforeHiding = await page.evaluate(() => Module.savesStored);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await until('the saves written and stored when the page was hidden', async () =>
+    (await coreWritten()) !== coreBefore && (await page.evaluate(() => Module.savesStored)) > storedBeforeHiding, 1);
+
   // A reload keeps the purchase: the saves come back from the browser's storage, and the game plays on
   // with them.
   const cachedLoad = await startUp(page);
@@ -154,6 +178,13 @@ async function lookAt(browser, png, viewport) {
   if (!after || sites(after)[owned.index][16] !== 1) fail('after a reload and the title the estate is not owned');
   console.log('the purchase was kept over a reload');
 
+  // Once loaded, the page plays offline from its service worker's copy.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await startUp(page);
+  await page.setOfflineMode(false);
+  console.log('the page plays offline');
+
   // The same page at a phone's two orientations and a desktop's full HD.
   for (const [w, h] of [[844, 390], [390, 844], [1920, 1080]]) {
     await page.setViewport({ width: w, height: h, hasTouch: true });
@@ -162,6 +193,14 @@ async function lookAt(browser, png, viewport) {
   }
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
   await browser.close();
+
+  // Without WebGL the page says so in plain words.
+  const bare = await puppeteer.launch({ executablePath: browserPath, headless: true, args: [...kArgs, '--disable-webgl'] });
+  const plain = await bare.newPage();
+  await plain.goto(url, { waitUntil: 'load' });
+  const said = await plain.evaluate(() => document.getElementById('message').textContent);
+  await bare.close();
+  if (!/WebGL/.test(said)) fail('without WebGL the page said: "' + said + '"');
 
   const sorted = frameTimes.slice().sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];

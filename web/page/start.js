@@ -95,6 +95,15 @@ for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
 document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
 document.addEventListener('dblclick', (e) => e.preventDefault());
 
+// Browsers hold sound until the player touches the page. The end of the first touch starts it: the start of
+// a touch, which the game's sound library listens for, does not count as a gesture in every browser.
+function startSound() {
+  const context = typeof AL === 'object' && AL.currentCtx && AL.currentCtx.audioCtx;
+  if (context && context.state === 'suspended') context.resume();
+}
+for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
+  document.addEventListener(type, startSound, { capture: true });
+
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('sw.js').catch(() => {});
 

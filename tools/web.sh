@@ -32,18 +32,26 @@ mkdir -p "$site"
 build/tarrowmark_art_pack build-web/sprites.pack "$site"
 
 echo "Building the game for WebAssembly (build-web/)"
-emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARROWMARK_TESTS=OFF \
-  -DTARROWMARK_BENCH=OFF -DCMAKE_PREFIX_PATH="$web_prefixes" -DCMAKE_FIND_ROOT_PATH="$web_prefixes" >/dev/null
+# Libraries of another version are other folders, which the CMake cache would not look for again.
+if [[ ! -f build-web/wasm/libraries || $(cat build-web/wasm/libraries) != "$web_prefixes" ]]; then
+  rm -rf build-web/wasm
+fi
+mkdir -p build-web/wasm
+echo "$web_prefixes" >build-web/wasm/libraries
+emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$web_prefixes" \
+  >/dev/null
 cmake --build build-web/wasm -j "$(nproc)"
 
 cp build-web/wasm/tarrowmark.js build-web/wasm/tarrowmark.wasm web/page/index.html web/page/start.js \
   web/page/manifest.webmanifest "$site/"
+mkdir -p "$site/bench"
+cp build-web/wasm/tarrowmark_render_bench.js build-web/wasm/tarrowmark_render_bench.wasm "$site/bench/"
 gzip -9 -n -c build-web/sprites.pack >"$site/sprites.pack.gz"
 for font in DejaVuSans DejaVuSans-Bold; do
   gzip -9 -n -c "/usr/share/fonts/truetype/dejavu/$font.ttf" >"$site/$font.ttf.gz"
 done
 # A new build is a new offline cache.
-version=$(cat "$site"/* | sha256sum | cut -c1-16)
+version=$(find "$site" -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)
 sed "s/VERSION/$version/" web/page/sw.js >"$site/sw.js"
 echo "Built $site ($(du -sh "$site" | cut -f1))"
 

@@ -5,6 +5,7 @@
 # entries turned into deb-src ones, so nothing of the system's apt setup changes. Each library is
 # installed into $web_cache/NAME-VERSION (outside the clone), which later builds reuse.
 
+web_libraries_script=$(realpath "${BASH_SOURCE[0]}")
 web_cache=${TARROWMARK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarrowmark-web}
 
 # The version apt would install of a binary package, the key of its cached build.
@@ -46,11 +47,11 @@ debian_source() {
   find . -mindepth 1 -maxdepth 1 -type d | head -1
 }
 
-# build_web_library NAME DEBIAN_PACKAGE CMAKE_OPTIONS...: prints the install folder, building it first
-# when the cache lacks it.
+# build_web_library NAME DEBIAN_PACKAGE BUILD_FUNCTION [OPTIONS...]: prints the install folder, building
+# it first when the cache lacks it. BUILD_FUNCTION SOURCE_DIR PREFIX OPTIONS... builds and installs.
 build_web_library() {
-  local name=$1 package=$2
-  shift 2
+  local name=$1 package=$2 build=$3
+  shift 3
   local version
   version=$(debian_version "$package")
   [[ -n $version && $version != "(none)" ]] || { echo "no Debian package $package here" >&2; return 1; }
@@ -63,10 +64,9 @@ build_web_library() {
       cd "$work"
       source_dir=$(debian_source "$package" "$version")
       rm -rf "$prefix"
-      emcmake cmake -S "$source_dir" -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DBUILD_SHARED_LIBS=OFF "$@" >build.log 2>&1 || { tail -30 build.log >&2; exit 1; }
-      cmake --build build -j "$(nproc)" >>build.log 2>&1 || { tail -30 build.log >&2; exit 1; }
-      cmake --install build >>build.log 2>&1
+      # A shell of its own, so that the first failing command stops the build.
+      bash -euo pipefail -c 'source "$0"; "$@"' "$web_libraries_script" "$build" "$source_dir" "$prefix" "$@" \
+        >build.log 2>&1 || { tail -30 build.log >&2; exit 1; }
       touch "$prefix/.built"
     ) || { rm -rf "$work"; return 1; }
     rm -rf "$work"
@@ -74,13 +74,53 @@ build_web_library() {
   echo "$prefix"
 }
 
+with_cmake() {
+  local source_dir=$1 prefix=$2
+  shift 2
+  emcmake cmake -S "$source_dir" -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@"
+  cmake --build build -j "$(nproc)"
+  cmake --install build
+}
+
+# SDL2 as emscripten's own port builds it: its emscripten configuration header and the sources of the
+# backends that header names, without the configure step, whose hundreds of probes each start the
+# compiler and take minutes.
+sdl2_without_configure() {
+  local source_dir prefix=$2
+  source_dir=$(realpath "$1")
+  local dirs=(atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten
+    haptic haptic/dummy joystick joystick/emscripten joystick/virtual loadso/dlopen locale locale/emscripten
+    main/dummy misc misc/emscripten power power/emscripten render render/opengles2 render/software sensor
+    sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy video/emscripten
+    video/yuv2rgb)
+  local d sources=("$source_dir/src"/*.c)
+  for d in "${dirs[@]}"; do
+    [[ -d $source_dir/src/$d ]] && sources+=("$source_dir/src/$d"/*.c)
+  done
+  mkdir -p objects
+  printf '%s\n' "${sources[@]#"$source_dir/src/"}" | xargs -P "$(nproc)" -I{} sh -c \
+    'emcc -c "$2/src/$1" -o "objects/$(echo "$1" | tr / _).o" -I"$2/include" -O2 -w' _ {} "$source_dir"
+  mkdir -p "$prefix/lib" "$prefix/include/SDL2"
+  emar rcs "$prefix/lib/libSDL2.a" objects/*.o
+  cp "$source_dir"/include/*.h "$prefix/include/SDL2/"
+}
+
+# SDL2_ttf is one source file: built against the SDL2 and FreeType above ($3 and $4).
+sdl2_ttf_from_its_file() {
+  local source_dir=$1 prefix=$2 sdl2=$3 freetype=$4
+  mkdir -p "$prefix/lib" "$prefix/include/SDL2"
+  emcc -c "$source_dir/SDL_ttf.c" -o SDL_ttf.o -I"$sdl2/include/SDL2" -I"$freetype/include/freetype2" -O2 -w
+  emar rcs "$prefix/lib/libSDL2_ttf.a" SDL_ttf.o
+  cp "$source_dir/SDL_ttf.h" "$prefix/include/SDL2/"
+}
+
 # Sets web_prefixes to the install folders of every library, building those missing.
 build_web_libraries() {
   local freetype sdl2 sdl2_ttf
-  freetype=$(build_web_library freetype libfreetype-dev -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  freetype=$(build_web_library freetype libfreetype-dev with_cmake -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
-  sdl2=$(build_web_library sdl2 libsdl2-dev -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF)
-  sdl2_ttf=$(build_web_library sdl2_ttf libsdl2-ttf-dev -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF -DCMAKE_PREFIX_PATH="$sdl2;$freetype" -DCMAKE_FIND_ROOT_PATH="$sdl2;$freetype")
+  sdl2=$(build_web_library sdl2 libsdl2-dev sdl2_without_configure)
+  sdl2_ttf=$(build_web_library sdl2_ttf libsdl2-ttf-dev sdl2_ttf_from_its_file "$sdl2" "$freetype")
   web_prefixes="$freetype;$sdl2;$sdl2_ttf"
 }

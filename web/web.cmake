@@ -40,7 +40,18 @@ target_link_libraries(tarrowmark PRIVATE tarrowmark_window tarrowmark_game)
 target_compile_definitions(tarrowmark PRIVATE TARROWMARK_VERSION="${PROJECT_VERSION}")
 # A .js and its .wasm: the page is our own (web/page/), emscripten's HTML output is not used.
 set_target_properties(tarrowmark PROPERTIES SUFFIX ".js")
-target_link_options(tarrowmark PRIVATE
+set(WEB_LINK_OPTIONS
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   -sEXIT_RUNTIME=0 -lidbfs.js -lopenal)
+target_link_options(tarrowmark PRIVATE ${WEB_LINK_OPTIONS})
+
+# The renderer benchmark's busy frame in the browser (tests/web/ times it in headless Chromium): the same
+# program as on the desktop, its SDL calls seen through the linker's wraps.
+set(RENDER_BENCH_WRAPPED SDL_CreateRenderer SDL_UpdateTexture SDL_CreateTextureFromSurface SDL_DestroyTexture
+  SDL_RenderClear SDL_RenderFillRectF SDL_RenderCopyF SDL_RenderCopyExF SDL_RenderGeometry)
+list(TRANSFORM RENDER_BENCH_WRAPPED PREPEND "LINKER:--wrap=")
+add_executable(tarrowmark_render_bench bench/render_bench.cpp)
+target_link_libraries(tarrowmark_render_bench PRIVATE tarrowmark_window tarrowmark_game)
+set_target_properties(tarrowmark_render_bench PROPERTIES SUFFIX ".js")
+target_link_options(tarrowmark_render_bench PRIVATE ${RENDER_BENCH_WRAPPED} ${WEB_LINK_OPTIONS})

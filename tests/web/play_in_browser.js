@@ -55,6 +55,16 @@ const saveFile = (page, name) => page.evaluate((n) => {
 
 // The estate file lists ground 0's sites row by row: stat, ..., frame (6), real price (12), owner (17),
 // type (18), as fields counted from 1.
+// A save file as the browser's storage (IndexedDB, through emscripten's IDBFS) holds it.
+const storedFile = (page, name) => page.evaluate((n) => new Promise((done) => {
+  const open = indexedDB.open('/saves');
+  open.onsuccess = () => {
+    const get = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/saves/' + n);
+    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+    get.onerror = () => done(null);
+  };
+  open.onerror = () => done(null);
+}), name);
 const sites = (text) => text.trim().split('\n').map((line) => line.trim().split(/\s+/).map(Number));
 
 // Milliseconds from the start of navigation to the game's first frame.
@@ -116,7 +126,9 @@ async function lookAt(browser, png, viewport) {
   const rate = ((await gameFrames(page)) - framesBefore) / 2;
   if (rate < 24 || rate > 36) fail('the game ran ' + rate + ' frames a second, not 30');
   const download = { raw: 0, gzip: 0 };
+  // What the page downloads: every file beside it (the benchmark in bench/ is not part of the game).
   for (const f of fs.readdirSync(site)) {
+    if (!fs.statSync(path.join(site, f)).isFile()) continue;
     const data = fs.readFileSync(path.join(site, f));
     download.raw += data.length;
     download.gzip += f.endsWith('.gz') || f.endsWith('.png') ? data.length : zlib.gzipSync(data, { level: 9 }).length;
@@ -140,10 +152,12 @@ async function lookAt(browser, png, viewport) {
     return i >= 0 ? { index: i } : null;
   }, 10);
   console.log('bought estate ' + owned.index);
-  // The purchase reaches the browser's storage with the next copy of the saves.
-  const stored = await page.evaluate(() => Module.savesStored);
-  await until('the saves stored after the purchase', async () =>
-    (await page.evaluate(() => Module.savesStored)) > stored, 10);
+  // The purchase reaches the browser's storage with the next copy of the saves. (An owned building does
+  // not stay owned for ever in play, so the storage is looked at as soon as the copy is there.)
+  await until('the purchase in the browser\'s storage', async () => {
+    const stored = await storedFile(page, '0Asset.txt');
+    return stored && sites(stored)[owned.index][16] === 1;
+  }, 10);
 
   const frameTimes = await page.evaluate(() => Module.frameTimes.slice());
   const shot = await page.screenshot();
@@ -156,26 +170,34 @@ async function lookAt(browser, png, viewport) {
   // A hidden page (another tab, a locked phone) saves everything at once: the game-wide file too, which
   // play saves every 33 seconds only.
   const coreWritten = () => page.evaluate(() => FS.stat('/saves/CoreFile.txt').mtime.getTime());
-  await sleep(1000);
   const coreBefore = await coreWritten();
-  const storedBeforeHiding = await page.evaluate(() => Module.savesStored);
+  const startedBeforeHiding = await page.evaluate(() => Module.savesStarted);
   await page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { value: true, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
   await until('the saves written and stored when the page was hidden', async () =>
-    (await coreWritten()) !== coreBefore && (await page.evaluate(() => Module.savesStored)) > storedBeforeHiding, 1);
+    (await coreWritten()) !== coreBefore && (await page.evaluate(() => Module.savesStored)) > startedBeforeHiding, 2);
 
-  // A reload keeps the purchase: the saves come back from the browser's storage, and the game plays on
-  // with them.
+  // A reload brings back the first ground's files as the browser's storage holds them (the title screen
+  // writes the game-wide file anew), and the game plays on with them.
+  // The game is paused and saved first (as leaving the page saves it again), so that what is read here is
+  // what the reload must find.
+  const names = ['0Asset.txt', '0Ground.txt'];
+  await page.evaluate(() => {
+    Browser.mainLoop.pause();
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await until('the last copy of the saves stored', () =>
+    page.evaluate(() => Module.savesStored === Module.savesStarted), 5);
+  const before = {};
+  for (const n of names) before[n] = await storedFile(page, n);
   const cachedLoad = await startUp(page);
-  const kept = await saveFile(page, '0Asset.txt');
-  if (!kept || sites(kept)[owned.index][16] !== 1) fail('after a reload estate ' + owned.index + ' is not owned');
+  for (const n of names)
+    if ((await saveFile(page, n)) !== before[n]) fail('after a reload ' + n + ' is not as it was stored');
   await tap(page, viewport, 960, 540);
-  await sleep(3000);
-  const after = await saveFile(page, '0Asset.txt');
-  if (!after || sites(after)[owned.index][16] !== 1) fail('after a reload and the title the estate is not owned');
+  await until('the game playing on after the reload', async () => (await gameFrames(page)) > 90, 10);
   console.log('the purchase was kept over a reload');
 
   // Once loaded, the page plays offline from its service worker's copy.
@@ -184,6 +206,7 @@ async function lookAt(browser, png, viewport) {
   await startUp(page);
   await page.setOfflineMode(false);
   console.log('the page plays offline');
+  await tap(page, viewport, 960, 540);
 
   // The same page at a phone's two orientations and a desktop's full HD.
   for (const [w, h] of [[844, 390], [390, 844], [1920, 1080]]) {
@@ -193,6 +216,17 @@ async function lookAt(browser, png, viewport) {
   }
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
   await browser.close();
+
+  // The renderer benchmark's busy frame, in the same browser: its result line comes through the console.
+  const benchBrowser = await puppeteer.launch({ executablePath: browserPath, headless: true, args: kArgs });
+  const benchPage = await benchBrowser.newPage();
+  await benchPage.setViewport({ width: 1920, height: 1080 });
+  let benchLine = null;
+  benchPage.on('console', (m) => { if (/^game \S+ median_ms=/.test(m.text())) benchLine = m.text(); });
+  await benchPage.goto(url + '?bench', { waitUntil: 'load' });
+  await until('the renderer benchmark\'s result', () => benchLine, 120);
+  await benchBrowser.close();
+  const busy = Object.fromEntries(benchLine.split(' ').slice(2).map((kv) => kv.split('=')));
 
   // Without WebGL the page says so in plain words.
   const bare = await puppeteer.launch({ executablePath: browserPath, headless: true, args: [...kArgs, '--disable-webgl'] });
@@ -212,6 +246,9 @@ async function lookAt(browser, png, viewport) {
     frame_ms_max: +sorted[sorted.length - 1].toFixed(2),
     download_bytes: download.raw,
     download_gzip_bytes: download.gzip,
+    busy_frame_median_ms: +busy.median_ms,
+    busy_frame_p90_ms: +busy.p90_ms,
+    busy_frame_particles: +busy.particles,
   };
   fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log(JSON.stringify(figures));

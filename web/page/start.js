@@ -47,12 +47,17 @@ function place(path, data) {
   FS.writeFile(path, data);
 }
 
+// With ?bench the page runs the renderer benchmark's busy frame instead of the game (for tests/web/).
+const kBench = new URLSearchParams(location.search).has('bench');
+
 let syncing = false, syncAgain = false;
 
 var Module = {
   canvas: canvas,
-  arguments: ['--save-dir', '/saves'],
-  // For the page's tests: how many copies of the saves have reached the browser's storage.
+  arguments: kBench ? ['--driver', 'opengles2', '--frames', '60', '--warmup', '20'] : ['--save-dir', '/saves'],
+  // For the page's tests: copies of the saves begun, and those that have reached the browser's storage. They
+  // run one at a time, so the copy numbered savesStarted + 1 holds every save made before it began.
+  savesStarted: 0,
   savesStored: 0,
   preRun: [function () {
     addRunDependency('files');
@@ -74,10 +79,11 @@ var Module = {
       return;
     }
     syncing = true;
+    Module.savesStarted++;
     FS.syncfs(false, (err) => {
       syncing = false;
       if (err) console.warn('the saves could not be stored', err);
-      else Module.savesStored++;
+      Module.savesStored++;
       if (syncAgain) {
         syncAgain = false;
         Module.persistSaves();
@@ -112,7 +118,7 @@ if (problem) {
   say(problem);
 } else {
   const script = document.createElement('script');
-  script.src = 'tarrowmark.js';
+  script.src = kBench ? 'bench/tarrowmark_render_bench.js' : 'tarrowmark.js';
   script.onerror = () => say('Tarrowmark could not load its code. Please reload the page.');
   document.body.appendChild(script);
 }

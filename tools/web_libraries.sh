@@ -1,5 +1,5 @@
 # Builds the libraries of the browser version from Debian's source packages, once per version: SDL2,
-# FreeType and SDL2_ttf, for WebAssembly with emscripten, static. Sourced by tools/web.sh.
+# FreeType, SDL2_ttf and zlib, for WebAssembly with emscripten, static. Sourced by tools/web.sh.
 #
 # The sources come through a private apt folder whose source entries are the machine's own package
 # entries turned into deb-src ones, so nothing of the system's apt setup changes. Each library is
@@ -14,11 +14,17 @@ debian_version() {
 }
 
 private_apt_ready=""
-private_apt() {
+private_apt_options() {
   local apt_dir=$web_cache/apt
-  local options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "Dir::Etc::Preferences=/dev/null"
-    -o "Dir::Etc::PreferencesParts=$apt_dir/preferences.d" -o "APT::Sandbox::User=root")
+  printf '%s\n' -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" \
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "Dir::Etc::Preferences=/dev/null" \
+    -o "Dir::Etc::PreferencesParts=$apt_dir/preferences.d" -o "APT::Sandbox::User=root"
+}
+
+# apt-get (or, with "cache" first, apt-cache) on the private source entries, made on first use.
+private_apt() {
+  local apt_dir=$web_cache/apt tool=apt-get options
+  mapfile -t options < <(private_apt_options)
   if [[ -z $private_apt_ready ]]; then
     rm -rf "$apt_dir"
     mkdir -p "$apt_dir/sources.list.d" "$apt_dir/preferences.d" "$apt_dir/lists/partial" \
@@ -35,12 +41,23 @@ private_apt() {
     apt-get "${options[@]}" -qq update
     private_apt_ready=1
   fi
-  apt-get "${options[@]}" "$@"
+  [[ $1 == cache ]] && { tool=apt-cache; shift; }
+  "$tool" "${options[@]}" "$@"
 }
 
 # Unpacks the Debian source of binary package $1 at version $2 into the current folder; prints its folder.
+# When the archive no longer serves that revision's source (an update's, say), the newest source of the
+# same package that it does serve.
 debian_source() {
-  private_apt -qq source --download-only "$1=$2" >/dev/null
+  local package=$1 version=$2
+  if ! private_apt -qq source --download-only "$package=$version" >/dev/null 2>&1; then
+    local source_name v
+    source_name=$(apt-cache show "$package=$version" | awk '/^Source:/ { print $2; exit }')
+    for v in $(private_apt cache showsrc "${source_name:-$package}" | awk '/^Version:/ { print $2 }'); do
+      rm -f ./*.dsc
+      private_apt -qq source --download-only "${source_name:-$package}=$v" >/dev/null 2>&1 && break
+    done
+  fi
   local dsc
   dsc=$(ls -t ./*.dsc | head -1)
   dpkg-source -x "$dsc" >/dev/null
@@ -55,7 +72,10 @@ build_web_library() {
   local version
   version=$(debian_version "$package")
   [[ -n $version && $version != "(none)" ]] || { echo "no Debian package $package here" >&2; return 1; }
-  local prefix=$web_cache/$name-$version-emscripten-$(emcc -dumpversion)
+  # The key holds the recipe too, so that a changed recipe builds anew.
+  local recipe
+  recipe=$( (declare -f "$build"; echo "$@") | sha256sum | cut -c1-8)
+  local prefix=$web_cache/$name-$version-emscripten-$(emcc -dumpversion)-$recipe
   if [[ ! -f $prefix/.built ]]; then
     echo "Building $name $version for WebAssembly from Debian's source (cached in $prefix)" >&2
     local work
@@ -115,12 +135,25 @@ sdl2_ttf_from_its_file() {
   cp "$source_dir/SDL_ttf.h" "$prefix/include/SDL2/"
 }
 
+# zlib's library sources, compiled as they are: its configure step is a probe of the compiler only.
+zlib_from_its_files() {
+  local source_dir=$1 prefix=$2 f
+  mkdir -p "$prefix/lib" "$prefix/include"
+  for f in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -c "$source_dir/$f.c" -o "$f.o" -O2 -w
+  done
+  emar rcs "$prefix/lib/libz.a" ./*.o
+  cp "$source_dir/zlib.h" "$source_dir/zconf.h" "$prefix/include/"
+}
+
 # Sets web_prefixes to the install folders of every library, building those missing.
 build_web_libraries() {
-  local freetype sdl2 sdl2_ttf
-  freetype=$(build_web_library freetype libfreetype-dev with_cmake -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
+  local zlib freetype sdl2 sdl2_ttf
+  zlib=$(build_web_library zlib zlib1g-dev zlib_from_its_files)
+  # FreeType on the zlib above: its own copy of zlib would clash with it.
+  freetype=$(build_web_library freetype libfreetype-dev with_cmake -DFT_REQUIRE_ZLIB=ON -DCMAKE_FIND_ROOT_PATH="$zlib" \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
   sdl2=$(build_web_library sdl2 libsdl2-dev sdl2_without_configure)
   sdl2_ttf=$(build_web_library sdl2_ttf libsdl2-ttf-dev sdl2_ttf_from_its_file "$sdl2" "$freetype")
-  web_prefixes="$freetype;$sdl2;$sdl2_ttf"
+  web_prefixes="$zlib;$freetype;$sdl2;$sdl2_ttf"
 }

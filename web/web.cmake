@@ -1,5 +1,5 @@
-# The browser version, built with emscripten: the same game and window backend on SDL2, SDL2_ttf and
-# FreeType built for WebAssembly (their install folders in CMAKE_PREFIX_PATH), OpenAL on Web Audio from
+# The browser version, built with emscripten: the same game and window backend on SDL2, SDL2_ttf,
+# FreeType and zlib built for WebAssembly (their install folders in CMAKE_PREFIX_PATH), OpenAL on Web Audio from
 # emscripten itself. The art is not drawn here: the page loads the art pack the native build drew, so
 # neither Cairo nor the art code is part of it.
 set(TARROWMARK_ART_PACK "" CACHE FILEPATH "The art pack drawn by the native tarrowmark_art_pack")
@@ -9,6 +9,8 @@ find_path(SDL2_TTF_INCLUDE_DIR SDL_ttf.h PATH_SUFFIXES SDL2 REQUIRED)
 find_library(SDL2_LIBRARY SDL2 REQUIRED)
 find_library(SDL2_TTF_LIBRARY SDL2_ttf REQUIRED)
 find_library(FREETYPE_LIBRARY freetype REQUIRED)
+find_path(ZLIB_INCLUDE_DIR zlib.h REQUIRED)
+find_library(ZLIB_LIBRARY z REQUIRED)
 
 # Exceptions are real: a missing font or art pack is reported, not a crash.
 set(WEB_FLAGS -fwasm-exceptions)
@@ -31,9 +33,9 @@ target_link_libraries(tarrowmark_game PUBLIC tarrowmark_runtime)
 file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS runtime/window/*.cpp)
 list(FILTER WINDOW_SOURCES EXCLUDE REGEX ".*/(png_file|offscreen_platform)\\.cpp$")
 add_library(tarrowmark_window STATIC ${WINDOW_SOURCES})
-target_include_directories(tarrowmark_window PUBLIC ${SDL2_INCLUDE_DIR} ${SDL2_TTF_INCLUDE_DIR})
+target_include_directories(tarrowmark_window PUBLIC ${SDL2_INCLUDE_DIR} ${SDL2_TTF_INCLUDE_DIR} ${ZLIB_INCLUDE_DIR})
 target_link_libraries(tarrowmark_window PUBLIC tarrowmark_runtime ${SDL2_TTF_LIBRARY} ${FREETYPE_LIBRARY}
-  ${SDL2_LIBRARY})
+  ${SDL2_LIBRARY} ${ZLIB_LIBRARY})
 
 add_executable(tarrowmark core/main.cpp)
 target_link_libraries(tarrowmark PRIVATE tarrowmark_window tarrowmark_game)

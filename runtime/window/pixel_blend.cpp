@@ -69,13 +69,11 @@ void fill_baseline(std::uint32_t* dst, int n, std::uint32_t add, std::uint32_t r
 using RowBlend = void (*)(std::uint32_t*, const std::uint32_t*, int, int);
 using RowFill = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t);
 
-bool has_avx2() {
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+bool has_avx2() {
   return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
 }
+#endif
 
 RowBlend choose_blend() {
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_session.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
@@ -83,19 +84,23 @@ BENCHMARK(BM_WholeFrame)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-// A first launch: the controller, the ten grounds and their estates, and the 22 files written durably.
+// A first launch: the controller, the ten grounds and their estates, and every save file written durably.
 void BM_FreshGameSetup(benchmark::State& state) {
   for (auto _ : state) {
     const fs::path folder = fresh_folder();
     auto session = std::make_unique<core::GameSession>(config_in(folder, true));
     session->run(5);
     state.PauseTiming();
-    const auto files = std::distance(fs::directory_iterator(folder), fs::directory_iterator{});
+    const auto names = core::all_save_names();
+    const auto files = std::count_if(names.begin(), names.end(),
+                                     [&](const std::string& name) { return fs::exists(folder / name); });
     session.reset();
     fs::remove_all(folder);
     state.ResumeTiming();
-    if (files != 22) {
-      state.SkipWithError(("expected 22 save files, found " + std::to_string(files)).c_str());
+    if (files != static_cast<std::ptrdiff_t>(names.size())) {
+      state.SkipWithError(
+          ("expected " + std::to_string(names.size()) + " save files, found " + std::to_string(files))
+              .c_str());
       break;
     }
   }

@@ -355,6 +355,7 @@ class BenchPlatform final : public runtime::Platform {
     if (!drawing_) return;
     const auto draws_end = Clock::now();
     SDL_Renderer* renderer = recorder().renderer;
+    dynamic_cast<runtime::window::SdlCanvas&>(window_.canvas()).end_picture();
     SDL_RenderPresent(renderer);
     // Reading a pixel back waits until the renderer has drawn everything asked of it.
     Uint32 pixel = 0;

@@ -17,8 +17,10 @@ struct SpriteFrames {
   // The drawn frames, at most info.frames of them: the frames after the last one drawn show it unchanged
   // (a finished building stands still), which spares a copy of each.
   std::vector<Image> frames;
-  // A sprite may come in parts: these frames are the sprite's from this one on.
+  // A sprite may come in parts: these frames are the sprite's from this one on, and the frames after them
+  // come in parts of their own (rather than showing the last of these).
   int first_frame = 0;
+  bool part = false;
 };
 
 // Takes one drawn sprite, or a part of one; called from several threads at once, once for every frame.

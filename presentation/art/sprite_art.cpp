@@ -114,7 +114,7 @@ void draw_sprite_art(double res, const ArtSink& sink) {
       auto part = [&](Sprite s, runtime::Image image) {
         Frames frames;
         frames.push_back(std::move(image));
-        sink(id(s), {geometry.at(id(s)), res, std::move(frames), t});
+        sink(id(s), {geometry.at(id(s)), res, std::move(frames), t, true});
       };
       runtime::Image plate = draw_plate(t, res);
       runtime::Image land = draw_land(t, res);

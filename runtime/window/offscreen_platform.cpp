@@ -24,6 +24,7 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::open(long first_drawn_fram
   p->canvas_ = SdlCanvas::make(p->renderer_, art, error);
   if (!p->canvas_) return nullptr;
   p->canvas_->set_screen_surface([surface = p->surface_] { return surface; });
+  p->canvas_->set_kept_layer(true);
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   p->canvas_->use_art_resolution(1);
   p->drawing_ = first_drawn_frame <= 1;
@@ -50,7 +51,9 @@ bool OffscreenPlatform::begin_frame(long frame_number) {
 }
 
 void OffscreenPlatform::end_frame() {
-  if (drawing_) SDL_RenderFlush(renderer_);
+  if (!drawing_) return;
+  canvas_->end_picture();
+  SDL_RenderFlush(renderer_);
 }
 
 bool OffscreenPlatform::save_png(const std::filesystem::path& file) {

@@ -28,6 +28,8 @@ class OffscreenPlatform final : public Platform {
   void set_script(const std::vector<PointerEvent>& events) { input_.set_script(events); }
   // Writes the picture of the last frame.
   bool save_png(const std::filesystem::path& file);
+  // Whether what did not change is drawn from a kept layer (on from the start, as in the window).
+  void set_kept_layer(bool on) { canvas_->set_kept_layer(on); }
 
   Canvas& canvas() override;
   Audio& audio() override { return audio_; }

@@ -64,6 +64,7 @@ PackedSprite pack(SpriteFrames drawn) {
   out.info = drawn.info;
   out.resolution = drawn.resolution;
   out.first_frame = drawn.first_frame;
+  out.part = drawn.part;
   Image* previous = nullptr;
   auto let_go = [](Image& image) { std::vector<std::uint32_t>().swap(image.argb); };
   for (Image& image : drawn.frames) {

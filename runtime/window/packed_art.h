@@ -18,6 +18,7 @@ struct PackedSprite {
   SpriteInfo info;
   double resolution = 1;
   int first_frame = 0;  // the frames below are the sprite's from this one on
+  bool part = false;    // the frames after them come in other parts
   std::vector<PackedFrame> distinct;
   std::vector<int> frames;  // for each drawn frame, its entry in `distinct` (equal neighbours share one)
 };

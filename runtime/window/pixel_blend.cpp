@@ -1,6 +1,8 @@
 // The row blend, compiled for the baseline processor and for AVX2, chosen once at run time.
 #include "runtime/window/pixel_blend.h"
 
+#include <algorithm>
+
 namespace runtime::window {
 
 namespace {
@@ -41,7 +43,23 @@ inline void fill_pixels(std::uint32_t* __restrict dst, int n, std::uint32_t add,
   }
 }
 
+inline std::uint32_t over(std::uint32_t s, std::uint32_t d, std::uint32_t rest) {
+  return std::min<std::uint32_t>(255, s + div255(d * rest));
+}
+
+inline void blend_premultiplied_pixels(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src,
+                                       int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t s = src[i], d = dst[i], rest = 255 - (s >> 24);
+    dst[i] = over(s >> 24, d >> 24, rest) << 24 | over((s >> 16) & 0xFFu, (d >> 16) & 0xFFu, rest) << 16 |
+             over((s >> 8) & 0xFFu, (d >> 8) & 0xFFu, rest) << 8 | over(s & 0xFFu, d & 0xFFu, rest);
+  }
+}
+
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+__attribute__((target("avx2"))) void premultiplied_avx2(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  blend_premultiplied_pixels(dst, src, n);
+}
 __attribute__((target("avx2"))) void fill_avx2(std::uint32_t* dst, int n, std::uint32_t add,
                                                std::uint32_t rest) {
   fill_pixels(dst, n, add, rest);
@@ -66,7 +84,12 @@ void fill_baseline(std::uint32_t* dst, int n, std::uint32_t add, std::uint32_t r
   fill_pixels(dst, n, add, rest);
 }
 
+void premultiplied_baseline(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  blend_premultiplied_pixels(dst, src, n);
+}
+
 using RowBlend = void (*)(std::uint32_t*, const std::uint32_t*, int, int);
+using RowOver = void (*)(std::uint32_t*, const std::uint32_t*, int);
 using RowFill = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t);
 
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
@@ -82,6 +105,13 @@ RowBlend choose_blend() {
   return blend_baseline;
 }
 
+RowOver choose_over() {
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+  if (has_avx2()) return premultiplied_avx2;
+#endif
+  return premultiplied_baseline;
+}
+
 RowFill choose_fill() {
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
   if (has_avx2()) return fill_avx2;
@@ -94,6 +124,11 @@ RowFill choose_fill() {
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, int fade) {
   static const RowBlend blend = choose_blend();
   blend(dst, src, n, fade);
+}
+
+void blend_premultiplied_row(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  static const RowOver blend = choose_over();
+  blend(dst, src, n);
 }
 
 void fill_row(std::uint32_t* dst, int n, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

@@ -13,6 +13,10 @@ namespace runtime::window {
 constexpr int kFadeSteps = 64;
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, int fade = kFadeSteps);
 
+// dst[i] = src[i] over dst[i] for premultiplied source pixels: each channel s + (d * (255 - a)) / 255, at
+// most 255.
+void blend_premultiplied_row(std::uint32_t* dst, const std::uint32_t* src, int n);
+
 // dst[i] = the colour (r, g, b) at opacity a over dst[i] for n pixels, as SDL's software renderer fills a
 // rectangle: each channel (d * (255 - a)) / 255 + (c * a) / 255, the alpha channel with c = 255.
 void fill_row(std::uint32_t* dst, int n, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);

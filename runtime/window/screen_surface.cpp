@@ -41,17 +41,48 @@ bool blends_directly(const SDL_Surface* screen) {
   return f && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
 }
 
-void blend_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels, int width,
-                SDL_Rect at, int fade) {
+// Each row of the part of `at` on the screen, with the pixels that land on it.
+template <class Row>
+void blend_rows(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels, int width,
+                SDL_Rect at, Row row) {
   SDL_Rect area;
   if (!begin(renderer, screen, at, area)) return;
   for (int y = area.y; y < area.y + area.h; ++y) {
     const std::uint32_t* from = pixels +
                                 static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(width) +
                                 static_cast<std::size_t>(area.x - at.x);
-    blend_row(row_of(screen, area.x, y), from, area.w, fade);
+    row(row_of(screen, area.x, y), from, area.w);
   }
   end(screen);
+}
+
+void blend_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels, int width,
+                SDL_Rect at, int fade) {
+  blend_rows(renderer, screen, pixels, width, at,
+             [fade](std::uint32_t* dst, const std::uint32_t* src, int n) { blend_row(dst, src, n, fade); });
+}
+
+void blend_premultiplied_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels,
+                              int width, SDL_Rect at) {
+  blend_rows(renderer, screen, pixels, width, at, blend_premultiplied_row);
+}
+
+SDL_Rect ink_rect(const std::uint32_t* pixels, int w, int h) {
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    int first = 0;
+    while (first < w && (row[first] >> 24) == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 void fill_onto(SDL_Renderer* renderer, SDL_Surface* screen, const SDL_FRect& rect, SDL_Color colour) {

@@ -16,6 +16,13 @@ bool blends_directly(const SDL_Surface* screen);
 void blend_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels, int width,
                 SDL_Rect at, int fade);
 
+// Premultiplied pixels (`width` to a row) laid over the screen at `at`, within the renderer's clip.
+void blend_premultiplied_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels,
+                              int width, SDL_Rect at);
+
+// The smallest rectangle of w by h pixels holding all that are not fully transparent; empty when none is.
+SDL_Rect ink_rect(const std::uint32_t* pixels, int w, int h);
+
 // A rectangle filled at the colour's opacity, as SDL_RenderFillRectF would fill it on this renderer.
 void fill_onto(SDL_Renderer* renderer, SDL_Surface* screen, const SDL_FRect& rect, SDL_Color colour);
 

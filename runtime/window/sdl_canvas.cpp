@@ -60,6 +60,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::make(SDL_Renderer* renderer, ArtSource art
 
 SdlCanvas::~SdlCanvas() {
   prepared_.reset();
+  drop_layer();
   drop_discs();
   if (disc_) SDL_DestroyTexture(disc_);
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
@@ -125,6 +126,7 @@ bool SdlCanvas::draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, dou
 
 void SdlCanvas::targets_lost() {
   if (prepared_) prepared_->drop();
+  drop_layer();
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
   surfaces_.clear();
 }
@@ -163,7 +165,11 @@ void SdlCanvas::make_disc() {
 }
 
 void SdlCanvas::place_on_screen() {
-  SDL_SetRenderTarget(renderer_, nullptr);
+  place_on(nullptr);
+}
+
+void SdlCanvas::place_on(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
   place_ = {viewport_.x, viewport_.y, viewport_.scale};
   // Nothing of the picture spills onto the bars.
   SDL_Rect clip{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
@@ -187,6 +193,7 @@ void SdlCanvas::begin_picture(Extent drawable) {
                 static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
   SDL_RenderFillRectF(renderer_, &all);
   additive_ = false;
+  if (kept_) start_kept_frame(drawable);
 }
 
 SpriteTextures::Frame* SdlCanvas::ink(int id, double frame) {
@@ -212,6 +219,8 @@ void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {
 void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x, double scale_y,
                        double rotation, Colour blend, double alpha) {
   if (drawing_nowhere_ || scale_x == 0 || scale_y == 0 || alpha <= 0) return;
+  if (keep({DrawCall::Kind::sprite, false, id, 0, {frame, x, y, scale_x, scale_y, rotation, alpha}, blend}))
+    return;
   SpriteTextures::Frame* f = ink(id, frame);
   const SpriteTextures::Sprite* s = art_->find(id);
   if (!f || !s) return;
@@ -230,7 +239,7 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
                 static_cast<float>(ink_h * sy * place_.scale)};
   SDL_FPoint centre{static_cast<float>((origin_left - ink_left) * sx * place_.scale),
                     static_cast<float>((origin_top - ink_top) * sy * place_.scale)};
-  if (prepared_ && !plain_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
+  if (prepared_ && !plain_ && !replaying_ && rotation == 0 && scale_x > 0 && scale_y > 0 &&
       prepared_->draw(*art_, *f, dst, blend, alpha, additive_,
                       screen_ && !SDL_GetRenderTarget(renderer_) ? screen_() : nullptr))
     return;
@@ -246,6 +255,9 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
 void SdlCanvas::sprite_part(int id, double frame, double left, double top, double width, double height,
                             double x, double y, Colour blend, double alpha) {
   if (drawing_nowhere_ || width <= 0 || height <= 0 || alpha <= 0) return;
+  if (keep(
+          {DrawCall::Kind::sprite_part, false, id, 0, {frame, left, top, width, height, x, y, alpha}, blend}))
+    return;
   SpriteTextures::Frame* f = ink(id, frame);
   const SpriteTextures::Sprite* s = art_->find(id);
   if (!f || !s) return;
@@ -277,6 +289,7 @@ void SdlCanvas::prepare_shapes(Colour c, double alpha, SDL_Color& out) {
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
   if (drawing_nowhere_ || alpha <= 0) return;
+  if (keep({DrawCall::Kind::rect, false, 0, 0, {x1, y1, x2, y2, alpha}, c})) return;
   SDL_Color colour;
   prepare_shapes(c, alpha, colour);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -310,6 +323,7 @@ void SdlCanvas::fill_polygon(const SDL_FPoint* points, int count, Colour c, doub
 
 void SdlCanvas::circle(double x, double y, double radius, Colour c, double alpha) {
   if (drawing_nowhere_ || alpha <= 0 || radius <= 0) return;
+  if (keep({DrawCall::Kind::circle, false, 0, 0, {x, y, radius, alpha}, c})) return;
   const double pixels = radius * place_.scale;
   if (software_ && !plain_ && pixels <= 32 && draw_cached_disc(at(x, y), pixels, c, alpha)) return;
   if (disc_ && !plain_ && pixels <= 32) {
@@ -332,6 +346,7 @@ void SdlCanvas::circle(double x, double y, double radius, Colour c, double alpha
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) {
   if (drawing_nowhere_ || alpha <= 0) return;
+  if (keep({DrawCall::Kind::line, false, 0, 0, {x1, y1, x2, y2, width, alpha}, c})) return;
   double dx = x2 - x1, dy = y2 - y1;
   double length = std::hypot(dx, dy);
   if (length == 0) return;
@@ -346,12 +361,17 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
 void SdlCanvas::triangle(double x1, double y1, double x2, double y2, double x3, double y3, Colour c,
                          double alpha) {
   if (drawing_nowhere_ || alpha <= 0) return;
+  if (keep({DrawCall::Kind::triangle, false, 0, 0, {x1, y1, x2, y2, x3, y3, alpha}, c})) return;
   SDL_FPoint tri[3] = {at(x1, y1), at(x2, y2), at(x3, y3)};
   fill_polygon(tri, 3, c, alpha);
 }
 
 void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& style) {
   if (drawing_nowhere_ || style.alpha <= 0 || s.empty()) return;
+  DrawCall call{DrawCall::Kind::text, false, 0, 0, {x, y}, {}};
+  call.text = s;
+  call.style = style;
+  if (keep(std::move(call))) return;
   text_->draw(s, x, y, style, place_, additive_);
 }
 
@@ -383,6 +403,7 @@ void SdlCanvas::set_target(int surface) {
     drawing_nowhere_ = true;
     return;
   }
+  ++it->second.generation;  // whatever is drawn now changes what it shows
   SDL_SetRenderTarget(renderer_, it->second.texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
   place_ = {0, 0, it->second.scale};
@@ -395,6 +416,7 @@ void SdlCanvas::reset_target() {
 
 void SdlCanvas::clear_target(Colour c, double alpha) {
   if (drawing_nowhere_) return;
+  if (keep({DrawCall::Kind::clear, false, 0, 0, {alpha}, c})) return;
   const double a = std::clamp(alpha, 0.0, 1.0);
   if (SDL_GetRenderTarget(renderer_)) {
     // Surfaces hold premultiplied pixels, as blending onto a transparent target leaves them.
@@ -414,6 +436,7 @@ void SdlCanvas::draw_surface(int surface, double x, double y, double alpha) {
   if (drawing_nowhere_ || alpha <= 0) return;
   auto it = surfaces_.find(surface);
   if (it == surfaces_.end()) return;
+  if (keep({DrawCall::Kind::surface, false, surface, it->second.generation, {x, y, alpha}, {}})) return;
   const Surface& s = it->second;
   prepare_texture(s.texture, kWhite, alpha);
   SDL_FPoint corner = at(x, y);
@@ -427,6 +450,13 @@ void SdlCanvas::draw_surface_part(int surface, double left, double top, double w
   if (drawing_nowhere_ || alpha <= 0) return;
   auto it = surfaces_.find(surface);
   if (it == surfaces_.end()) return;
+  if (keep({DrawCall::Kind::surface_part,
+            false,
+            surface,
+            it->second.generation,
+            {left, top, width, height, x, y, alpha},
+            {}}))
+    return;
   const Surface& s = it->second;
   const double l = std::max(left, 0.0), t = std::max(top, 0.0);
   const double r = std::min(left + width, static_cast<double>(s.width)),
@@ -440,6 +470,158 @@ void SdlCanvas::draw_surface_part(int surface, double left, double top, double w
   SDL_FRect dst{corner.x, corner.y, static_cast<float>((r - l) * place_.scale),
                 static_cast<float>((b - t) * place_.scale)};
   SDL_RenderCopyF(renderer_, s.texture, &src, &dst);
+}
+
+void SdlCanvas::set_kept_layer(bool on) {
+  if (on == static_cast<bool>(kept_)) return;
+  drop_layer();
+  kept_ = on ? std::make_unique<KeptLayer>() : nullptr;
+}
+
+void SdlCanvas::end_picture() {
+  if (kept_) kept_->end_frame(*this);
+}
+
+void SdlCanvas::drop_layer() {
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layer_read_ = false;
+  if (kept_) kept_->forget();
+}
+
+void SdlCanvas::start_kept_frame(Extent drawable) {
+  const int w = static_cast<int>(drawable.width), h = static_cast<int>(drawable.height);
+  if (layer_w_ != w || layer_h_ != h) {
+    drop_layer();
+    layer_w_ = w, layer_h_ = h;
+  }
+  kept_->start_frame();
+}
+
+bool SdlCanvas::make_layer() {
+  layer_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, layer_w_, layer_h_);
+  if (!layer_) return false;
+  SDL_SetTextureBlendMode(layer_, premultiplied_ ? premultiplied_blend_ : SDL_BLENDMODE_BLEND);
+  layer_read_ = false;
+  return true;
+}
+
+bool SdlCanvas::keep(DrawCall call) {
+  if (!kept_ || layer_broken_ || replaying_ || plain_ || SDL_GetRenderTarget(renderer_)) return false;
+  call.additive = additive_;
+  return kept_->take(call, *this);
+}
+
+void SdlCanvas::replay(const DrawCall& c) {
+  const auto& v = c.v;
+  switch (c.kind) {
+    case DrawCall::Kind::sprite:
+      sprite(c.id, v[0], v[1], v[2], v[3], v[4], v[5], c.colour, v[6]);
+      break;
+    case DrawCall::Kind::sprite_part:
+      sprite_part(c.id, v[0], v[1], v[2], v[3], v[4], v[5], v[6], c.colour, v[7]);
+      break;
+    case DrawCall::Kind::rect:
+      rect(v[0], v[1], v[2], v[3], c.colour, v[4]);
+      break;
+    case DrawCall::Kind::circle:
+      circle(v[0], v[1], v[2], c.colour, v[3]);
+      break;
+    case DrawCall::Kind::line:
+      line(v[0], v[1], v[2], v[3], v[4], c.colour, v[5]);
+      break;
+    case DrawCall::Kind::triangle:
+      triangle(v[0], v[1], v[2], v[3], v[4], v[5], c.colour, v[6]);
+      break;
+    case DrawCall::Kind::text:
+      text(c.text, v[0], v[1], c.style);
+      break;
+    case DrawCall::Kind::surface:
+      draw_surface(c.id, v[0], v[1], v[2]);
+      break;
+    case DrawCall::Kind::surface_part:
+      draw_surface_part(c.id, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+      break;
+    case DrawCall::Kind::clear:
+      // On the layer a clear of the screen is a fill of the picture: its target is the layer now.
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, 255);
+      {
+        SDL_FRect all{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y),
+                      static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+        SDL_RenderFillRectF(renderer_, &all);
+      }
+      break;
+  }
+}
+
+void SdlCanvas::replay_all(const DrawCall* calls, std::size_t count) {
+  const bool additive = additive_;
+  replaying_ = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    additive_ = calls[i].additive;
+    replay(calls[i]);
+  }
+  replaying_ = false;
+  additive_ = additive;
+}
+
+void SdlCanvas::into_layer(const DrawCall* calls, std::size_t count) {
+  if (!layer_ && !make_layer()) {
+    // No layer to be had: from now on every call is drawn as it comes, these ones at once.
+    layer_broken_ = true;
+    replay_all(calls, count);
+    return;
+  }
+  place_on(layer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  replay_all(calls, count);
+  layer_read_ = false;
+  place_on_screen();
+}
+
+void SdlCanvas::lay_layer() {
+  if (layer_broken_) return;
+  SDL_Surface* screen = screen_ ? screen_() : nullptr;
+  if (!premultiplied_ && blends_directly(screen)) {
+    // The layer holds premultiplied pixels, which SDL's software blitter cannot lay over anything: they are
+    // read once a change and laid here, only where the layer has ink.
+    if (!layer_read_) {
+      if (!layer_) return;
+      std::vector<std::uint32_t> all(static_cast<std::size_t>(layer_w_) * static_cast<std::size_t>(layer_h_));
+      SDL_SetRenderTarget(renderer_, layer_);
+      const bool read =
+          SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, all.data(), layer_w_ * 4) == 0;
+      place_on_screen();
+      if (!read) return;
+      // SDL's blitter leaves 253 for the alpha of anything blended over an opaque pixel (it shifts where it
+      // should divide): such pixels are opaque, and laid as such they show exactly what was drawn.
+      for (std::uint32_t& p : all)
+        if ((p >> 24) >= 253) p |= 0xFF000000u;
+      // Only the part with ink is kept, and the texture goes: the next change draws the layer again whole.
+      layer_ink_ = ink_rect(all.data(), layer_w_, layer_h_);
+      layer_pixels_.clear();
+      for (int y = layer_ink_.y; y < layer_ink_.y + layer_ink_.h; ++y) {
+        const std::uint32_t* row = all.data() +
+                                   static_cast<std::size_t>(y) * static_cast<std::size_t>(layer_w_) +
+                                   static_cast<std::size_t>(layer_ink_.x);
+        layer_pixels_.insert(layer_pixels_.end(), row, row + layer_ink_.w);
+      }
+      layer_pixels_.shrink_to_fit();
+      SDL_DestroyTexture(layer_);
+      layer_ = nullptr;
+      layer_read_ = true;
+    }
+    if (layer_ink_.w > 0)
+      blend_premultiplied_onto(renderer_, screen, layer_pixels_.data(), layer_ink_.w, layer_ink_);
+    return;
+  }
+  SDL_SetTextureColorMod(layer_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(layer_, 255);
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
 }
 
 }  // namespace runtime::window

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/assets.h"
 #include "runtime/canvas.h"
+#include "runtime/window/kept_layer.h"
 #include "runtime/window/prepared_copies.h"
 #include "runtime/window/sdl_text.h"
 #include "runtime/window/sprite_textures.h"
@@ -19,7 +21,7 @@
 
 namespace runtime::window {
 
-class SdlCanvas final : public Canvas {
+class SdlCanvas final : public Canvas, private KeptLayer::Painter {
  public:
   // The art comes from `art` whenever it must be drawn again (a new resolution, a lost device). Throws
   // std::runtime_error when a font is missing.
@@ -30,6 +32,11 @@ class SdlCanvas final : public Canvas {
 
   // Starts a frame on a drawable of this many pixels: the bars black, the picture the background colour.
   void begin_picture(Extent drawable);
+  // Ends the frame's picture, before it is shown or read.
+  void end_picture();
+  // Draws what did not change since the last frame from a kept layer (see kept_layer.h); off, every call
+  // is drawn as it comes.
+  void set_kept_layer(bool on);
   // Draws the art for this resolution (texture pixels per picture unit), if it is not the one loaded.
   void use_art_resolution(double resolution);
   // Takes art drawn elsewhere at this resolution, a sprite at a time after begin_art.
@@ -80,6 +87,7 @@ class SdlCanvas final : public Canvas {
  private:
   struct Surface {
     SDL_Texture* texture = nullptr;
+    long generation = 0;        // counts the times it was made the target
     int width = 0, height = 0;  // picture units
     double scale = 1;           // texture pixels per picture unit
   };
@@ -93,6 +101,18 @@ class SdlCanvas final : public Canvas {
   void prepare_shapes(Colour c, double alpha, SDL_Color& out);
   void fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha);
   void place_on_screen();
+  // The picture's placement on a target of the drawable's size: the screen, or the kept layer.
+  void place_on(SDL_Texture* target);
+  // The kept layer: whether a call is taken care of by it, and what it needs of the canvas.
+  bool keep(DrawCall call);
+  void start_kept_frame(Extent drawable);
+  void drop_layer();
+  void replay(const DrawCall& call);
+  // The calls drawn on the present target, as they were noted (not noted again).
+  void replay_all(const DrawCall* calls, std::size_t count);
+  void into_layer(const DrawCall* calls, std::size_t count) override;
+  bool make_layer();
+  void lay_layer() override;
   // A white anti-aliased disc for small circles: a textured quad is far cheaper than a triangle fan.
   void make_disc();
   // The target, viewport and clip back as they were after something was drawn off screen.
@@ -119,6 +139,16 @@ class SdlCanvas final : public Canvas {
   std::unordered_map<Uint64, SDL_Texture*> discs_;
   Colour background_ = kBlack;
   bool additive_ = false;
+
+  std::unique_ptr<KeptLayer> kept_;
+  SDL_Texture* layer_ = nullptr;
+  int layer_w_ = 0, layer_h_ = 0;
+  bool replaying_ = false;     // calls drawn into the layer are not noted again
+  bool layer_broken_ = false;  // no layer texture could be made
+  // On the software renderer: the layer's pixels as last read, and the part of them with ink.
+  std::vector<std::uint32_t> layer_pixels_;
+  SDL_Rect layer_ink_{0, 0, 0, 0};
+  bool layer_read_ = false;
 
   Viewport viewport_;
   Placement place_;               // of the current target

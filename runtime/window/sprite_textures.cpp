@@ -72,12 +72,12 @@ void SpriteTextures::add(int id, PackedSprite packed) {
     last = base + packed.frames[i];
     s.frames[static_cast<std::size_t>(packed.first_frame) + i] = last;
   }
-  // Frames after the last one drawn show it (a finished building stands still), until parts of their own
-  // come.
-  if (last >= 0)
+  // Frames after the last one drawn show it (a finished building stands still); a part leaves them to
+  // their own parts.
+  if (last >= 0 && !packed.part)
     for (std::size_t i = static_cast<std::size_t>(packed.first_frame) + packed.frames.size();
          i < s.frames.size(); ++i)
-      if (s.frames[i] < 0 || packed.first_frame == 0) s.frames[i] = last;
+      s.frames[i] = last;
 }
 
 SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed) {

@@ -18,6 +18,7 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
     why = "no off-screen pictures in the browser";
 #else
     auto p = window::OffscreenPlatform::open(options.first_drawn_frame, options.assets.art, why);
+    if (p) p->set_kept_layer(options.kept_layer);
     if (p) p->set_script(options.script);
     out = std::move(p);
 #endif

@@ -20,6 +20,8 @@ struct WindowOptions {
   // picture is drawn (the earlier ones only run the game).
   std::vector<PointerEvent> script;
   long first_drawn_frame = 1;
+  // Off screen only: whether what did not change is drawn from a kept layer, as the window does.
+  bool kept_layer = true;
   // On screen only: where the window opens; by default fitted to the display.
   std::optional<WindowPlace> place;
 };

@@ -167,8 +167,12 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   p->canvas_ = SdlCanvas::make(p->renderer_, assets.art, error);
   if (!p->canvas_) return nullptr;
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(p->renderer_, &info) == 0 && std::string(info.name) == "software")
+  const bool software = SDL_GetRendererInfo(p->renderer_, &info) == 0 && std::string(info.name) == "software";
+  if (software)
     p->canvas_->set_screen_surface([window = p->window_] { return SDL_GetWindowSurface(window); });
+  // On the software renderer the kept layer spares drawing the ground and its standing buildings anew
+  // each frame; through OpenGL on the CPU laying the layer costs as much as it spares.
+  if (software) p->canvas_->set_kept_layer(true);
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   // The game makes surfaces before its first frame; they are as sharp as the screen's picture.
   p->canvas_->begin_picture(p->drawable_extent());
@@ -438,7 +442,10 @@ bool WindowPlatform::begin_frame(long) {
 }
 
 void WindowPlatform::end_frame() {
-  if (drew_) SDL_RenderPresent(renderer_);
+  if (drew_) {
+    canvas_->end_picture();
+    SDL_RenderPresent(renderer_);
+  }
 #if !defined(__EMSCRIPTEN__)
   // In the browser the frame callback paces the frames (frame_loop.cpp).
   std::this_thread::sleep_until(pacer_.next_deadline(FramePacer::Clock::now()));

@@ -1,7 +1,8 @@
-// The art pack's layout: a header line, then per sprite its id, geometry, masks (a bit a pixel) and frames,
-// little-endian. A frame is a mark that it repeats the one before, or its full size, ink rectangle and ink
-// pixels, these either as they are or XORed with the frame before: a building's construction frames differ
-// from each other in a few places only, and the XORed pixels, mostly zero, pack far smaller.
+// The art pack's layout: a header line, then per sprite (or part of one) its id, geometry, masks (a bit a
+// pixel), where its frames start and whether it is a part, and its frames, little-endian. A frame is a mark
+// that it repeats the one before, or its full size, ink rectangle and ink pixels, these either as they are or
+// XORed with the frame before: a building's construction frames differ from each other in a few places only,
+// and the XORed pixels, mostly zero, pack far smaller.
 #include "runtime/art_pack.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace runtime {
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'M', 'A', 'R', 'T', '1', '\n', '\0'};
+constexpr char kMagic[8] = {'T', 'M', 'A', 'R', 'T', '2', '\n', '\0'};
 constexpr std::int32_t kEnd = -1;
 enum Kind : std::uint8_t { kPlain = 0, kRepeat = 1, kChanges = 2 };
 // The largest frame side and count a pack holds; larger ones mean damage.
@@ -105,6 +106,8 @@ void ArtPackWriter::add(int id, const SpriteInfo& info, const SpriteFrames& fram
   put<std::uint32_t>(out_, static_cast<std::uint32_t>(info.masks.size()));
   for (const auto& m : info.masks) put_mask(out_, *m);
   put(out_, frames.resolution);
+  put<std::int32_t>(out_, frames.first_frame);
+  put<std::uint8_t>(out_, frames.part ? 1 : 0);
   put<std::uint32_t>(out_, static_cast<std::uint32_t>(frames.frames.size()));
   const Image* previous = nullptr;
   std::vector<std::uint32_t> plain, changes;
@@ -173,7 +176,13 @@ bool read_art_pack(const std::filesystem::path& file, const SpriteDefiner& defin
     SpriteFrames drawn{info, 1, {}};
     drawn.info.masks.clear();
     std::uint32_t count = 0;
-    if (!get(in, drawn.resolution) || !get(in, count) || count > kMaxCount) return damaged(id);
+    std::int32_t first_frame = 0;
+    std::uint8_t part = 0;
+    if (!get(in, drawn.resolution) || !get(in, first_frame) || !get(in, part) || first_frame < 0 ||
+        first_frame > static_cast<std::int32_t>(kMaxCount) || !get(in, count) || count > kMaxCount)
+      return damaged(id);
+    drawn.first_frame = first_frame;
+    drawn.part = part != 0;
     for (std::uint32_t i = 0; i < count; ++i) {
       std::uint8_t kind = 0;
       if (!get(in, kind) || kind > kChanges || (kind != kPlain && i == 0)) return damaged(id);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,9 @@ class ArtPack : public ::testing::Test {
     runtime::ArtPackWriter writer(file);
     writer.add(7, info, frames);
     writer.add(9, SpriteInfo{}, SpriteFrames{SpriteInfo{}, 2, {}});
+    // A sheet handed over in parts, one frame each.
+    for (int t = 0; t < 2; ++t)
+      writer.add(11, info, SpriteFrames{info, 1, {picture(10, 6, 0xFF000000 + t, 1, 1, 2, 2)}, t, true});
     ASSERT_TRUE(writer.finish());
   }
   void TearDown() override { std::filesystem::remove(file); }
@@ -55,12 +59,18 @@ class ArtPack : public ::testing::Test {
 TEST_F(ArtPack, ReadsBackGeometryMasksAndEveryFrame) {
   std::map<int, SpriteInfo> defined;
   std::map<int, SpriteFrames> drawn;
-  runtime::ArtSink sink = [&](int id, SpriteFrames f) { drawn[id] = std::move(f); };
+  std::vector<SpriteFrames> parts;
+  runtime::ArtSink sink = [&](int id, SpriteFrames f) {
+    if (id == 11)
+      parts.push_back(std::move(f));
+    else
+      drawn[id] = std::move(f);
+  };
   std::string error;
   ASSERT_TRUE(runtime::read_art_pack(
       file, [&](int id, SpriteInfo i) { defined[id] = std::move(i); }, &sink, error))
       << error;
-  ASSERT_EQ(defined.size(), 2u);
+  ASSERT_EQ(defined.size(), 3u);
   const SpriteInfo& got = defined.at(7);
   EXPECT_EQ(got.frames, 4);
   EXPECT_EQ(got.width, 10);
@@ -76,6 +86,15 @@ TEST_F(ArtPack, ReadsBackGeometryMasksAndEveryFrame) {
   }
   EXPECT_TRUE(drawn.at(9).frames.empty());
   EXPECT_EQ(drawn.at(9).resolution, 2);
+  ASSERT_EQ(parts.size(), 2u);
+  for (int t = 0; t < 2; ++t) {
+    EXPECT_EQ(parts[t].first_frame, t);
+    EXPECT_TRUE(parts[t].part);
+    ASSERT_EQ(parts[t].frames.size(), 1u);
+    EXPECT_EQ(parts[t].frames[0].argb, picture(10, 6, 0xFF000000 + t, 1, 1, 2, 2).argb);
+  }
+  EXPECT_FALSE(drawn.at(7).part);
+  EXPECT_EQ(drawn.at(7).first_frame, 0);
 }
 
 TEST_F(ArtPack, ADamagedOrMissingFileIsRefused) {

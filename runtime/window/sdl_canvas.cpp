@@ -16,6 +16,7 @@ namespace runtime::window {
 namespace {
 
 constexpr float kDirectFillPixels = 512 * 512;
+constexpr int kBigFramePixels = 512 * 512;
 
 Uint8 byte(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -245,6 +246,7 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
     return;
   SDL_Texture* texture = art_->texture(*f);
   if (!texture) return;
+  if (replaying_ && software_ && f->w * f->h >= kBigFramePixels) layer_art_.push_back(f);
   int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   prepare_texture(texture, blend, alpha);
   // The game turns counter-clockwise, SDL clockwise.
@@ -581,6 +583,11 @@ void SdlCanvas::into_layer(const DrawCall* calls, std::size_t count) {
   replay_all(calls, count);
   layer_read_ = false;
   place_on_screen();
+  // On the software renderer the big pictures in the layer are drawn from it, or blended from their kept
+  // copies: their own textures go until the layer is drawn again.
+  SDL_RenderFlush(renderer_);
+  for (SpriteTextures::Frame* f : layer_art_) art_->drop_texture(*f);
+  layer_art_.clear();
 }
 
 void SdlCanvas::lay_layer() {

@@ -149,6 +149,7 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   std::vector<std::uint32_t> layer_pixels_;
   SDL_Rect layer_ink_{0, 0, 0, 0};
   bool layer_read_ = false;
+  std::vector<SpriteTextures::Frame*> layer_art_;  // big frames drawn into the layer this time
 
   Viewport viewport_;
   Placement place_;               // of the current target

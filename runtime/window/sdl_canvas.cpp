@@ -68,12 +68,14 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::use_art_resolution(double resolution) {
+  flush_batch();
   if (art_->resolution() == resolution) return;
   if (prepared_) prepared_->drop();
   art_->load(resolution);
 }
 
 void SdlCanvas::restore_target() {
+  flush_batch();
   if (SDL_GetRenderTarget(renderer_))
     SDL_RenderSetClipRect(renderer_, nullptr);
   else
@@ -126,6 +128,7 @@ bool SdlCanvas::draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, dou
 }
 
 void SdlCanvas::targets_lost() {
+  flush_batch();
   if (prepared_) prepared_->drop();
   drop_layer();
   for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
@@ -133,6 +136,9 @@ void SdlCanvas::targets_lost() {
 }
 
 void SdlCanvas::device_lost() {
+  // What was batched was drawn on the lost device.
+  batch_.vertices.clear();
+  batch_.indices.clear();
   targets_lost();
   text_->forget_textures();
   drop_discs();
@@ -170,6 +176,7 @@ void SdlCanvas::place_on_screen() {
 }
 
 void SdlCanvas::place_on(SDL_Texture* target) {
+  flush_batch();
   SDL_SetRenderTarget(renderer_, target);
   place_ = {viewport_.x, viewport_.y, viewport_.scale};
   // Nothing of the picture spills onto the bars.
@@ -181,6 +188,7 @@ void SdlCanvas::place_on(SDL_Texture* target) {
 }
 
 void SdlCanvas::begin_picture(Extent drawable) {
+  flush_batch();
   viewport_ = fit_picture(drawable);
   text_->set_pixel_scale(viewport_.scale);
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -219,6 +227,7 @@ void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {
 
 void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x, double scale_y,
                        double rotation, Colour blend, double alpha) {
+  flush_batch();
   if (drawing_nowhere_ || scale_x == 0 || scale_y == 0 || alpha <= 0) return;
   if (keep({DrawCall::Kind::sprite, false, id, 0, {frame, x, y, scale_x, scale_y, rotation, alpha}, blend}))
     return;
@@ -256,6 +265,7 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
 
 void SdlCanvas::sprite_part(int id, double frame, double left, double top, double width, double height,
                             double x, double y, Colour blend, double alpha) {
+  flush_batch();
   if (drawing_nowhere_ || width <= 0 || height <= 0 || alpha <= 0) return;
   if (keep(
           {DrawCall::Kind::sprite_part, false, id, 0, {frame, left, top, width, height, x, y, alpha}, blend}))
@@ -290,6 +300,7 @@ void SdlCanvas::prepare_shapes(Colour c, double alpha, SDL_Color& out) {
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, double alpha) {
+  flush_batch();
   if (drawing_nowhere_ || alpha <= 0) return;
   if (keep({DrawCall::Kind::rect, false, 0, 0, {x1, y1, x2, y2, alpha}, c})) return;
   SDL_Color colour;
@@ -310,9 +321,16 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
 }
 
 void SdlCanvas::fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha) {
+  std::vector<SDL_Vertex> vertices(static_cast<std::size_t>(count));
+  if (batches()) {
+    const SDL_Color colour{c.r, c.g, c.b, byte(alpha)};
+    for (int i = 0; i < count; ++i)
+      vertices[static_cast<std::size_t>(i)] = SDL_Vertex{points[i], colour, {0, 0}};
+    add_fan(nullptr, additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, vertices.data(), count);
+    return;
+  }
   SDL_Color colour;
   prepare_shapes(c, alpha, colour);
-  std::vector<SDL_Vertex> vertices(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     vertices[static_cast<std::size_t>(i)] = SDL_Vertex{points[i], colour, {0, 0}};
   // A fan from the first point: every shape drawn here is convex.
@@ -323,11 +341,53 @@ void SdlCanvas::fill_polygon(const SDL_FPoint* points, int count, Colour c, doub
                      static_cast<int>(indices.size()));
 }
 
+void SdlCanvas::add_fan(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int count) {
+  if (!batch_.vertices.empty() && (batch_.texture != texture || batch_.blend != blend)) flush_batch();
+  batch_.texture = texture;
+  batch_.blend = blend;
+  const int first = static_cast<int>(batch_.vertices.size());
+  batch_.vertices.insert(batch_.vertices.end(), vertices, vertices + count);
+  for (int i = 1; i + 1 < count; ++i)
+    batch_.indices.insert(batch_.indices.end(), {first, first + i, first + i + 1});
+}
+
+void SdlCanvas::flush_batch() {
+  if (batch_.vertices.empty()) return;
+  if (batch_.texture) {
+    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, batch_.blend);
+  }
+  SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                     static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                     static_cast<int>(batch_.indices.size()));
+  batch_.vertices.clear();
+  batch_.indices.clear();
+}
+
 void SdlCanvas::circle(double x, double y, double radius, Colour c, double alpha) {
   if (drawing_nowhere_ || alpha <= 0 || radius <= 0) return;
   if (keep({DrawCall::Kind::circle, false, 0, 0, {x, y, radius, alpha}, c})) return;
   const double pixels = radius * place_.scale;
   if (software_ && !plain_ && pixels <= 32 && draw_cached_disc(at(x, y), pixels, c, alpha)) return;
+  if (disc_ && batches() && pixels <= 32) {
+    // The colour and opacity the disc's texture would be modulated by, carried by its corners instead.
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    const double k = premultiplied_ ? a : 1.0;
+    const SDL_Color colour{byte(c.r / 255.0 * k), byte(c.g / 255.0 * k), byte(c.b / 255.0 * k), byte(a)};
+    const SDL_FPoint centre = at(x, y);
+    const auto p = static_cast<float>(pixels);
+    const SDL_Vertex quad[4] = {{{centre.x - p, centre.y - p}, colour, {0, 0}},
+                                {{centre.x + p, centre.y - p}, colour, {1, 0}},
+                                {{centre.x + p, centre.y + p}, colour, {1, 1}},
+                                {{centre.x - p, centre.y + p}, colour, {0, 1}}};
+    const SDL_BlendMode blend = premultiplied_ ? (additive_ ? premultiplied_add_ : premultiplied_blend_)
+                                               : (additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    add_fan(disc_, blend, quad, 4);
+    return;
+  }
   if (disc_ && !plain_ && pixels <= 32) {
     prepare_texture(disc_, c, alpha);
     SDL_FPoint centre = at(x, y);
@@ -369,6 +429,7 @@ void SdlCanvas::triangle(double x1, double y1, double x2, double y2, double x3, 
 }
 
 void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& style) {
+  flush_batch();
   if (drawing_nowhere_ || style.alpha <= 0 || s.empty()) return;
   DrawCall call{DrawCall::Kind::text, false, 0, 0, {x, y}, {}};
   call.text = s;
@@ -378,6 +439,7 @@ void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& st
 }
 
 int SdlCanvas::create_surface(int width, int height) {
+  flush_batch();
   Surface s;
   s.width = std::max(1, width);
   s.height = std::max(1, height);
@@ -400,6 +462,7 @@ int SdlCanvas::create_surface(int width, int height) {
 }
 
 void SdlCanvas::set_target(int surface) {
+  flush_batch();
   auto it = surfaces_.find(surface);
   if (it == surfaces_.end()) {
     drawing_nowhere_ = true;
@@ -417,6 +480,7 @@ void SdlCanvas::reset_target() {
 }
 
 void SdlCanvas::clear_target(Colour c, double alpha) {
+  flush_batch();
   if (drawing_nowhere_) return;
   if (keep({DrawCall::Kind::clear, false, 0, 0, {alpha}, c})) return;
   const double a = std::clamp(alpha, 0.0, 1.0);
@@ -435,6 +499,7 @@ void SdlCanvas::clear_target(Colour c, double alpha) {
 }
 
 void SdlCanvas::draw_surface(int surface, double x, double y, double alpha) {
+  flush_batch();
   if (drawing_nowhere_ || alpha <= 0) return;
   auto it = surfaces_.find(surface);
   if (it == surfaces_.end()) return;
@@ -449,6 +514,7 @@ void SdlCanvas::draw_surface(int surface, double x, double y, double alpha) {
 
 void SdlCanvas::draw_surface_part(int surface, double left, double top, double width, double height, double x,
                                   double y, double alpha) {
+  flush_batch();
   if (drawing_nowhere_ || alpha <= 0) return;
   auto it = surfaces_.find(surface);
   if (it == surfaces_.end()) return;
@@ -481,7 +547,9 @@ void SdlCanvas::set_kept_layer(bool on) {
 }
 
 void SdlCanvas::end_picture() {
+  flush_batch();
   if (kept_) kept_->end_frame(*this);
+  flush_batch();
 }
 
 void SdlCanvas::drop_layer() {
@@ -591,6 +659,7 @@ void SdlCanvas::into_layer(const DrawCall* calls, std::size_t count) {
 }
 
 void SdlCanvas::lay_layer() {
+  flush_batch();
   if (layer_broken_) return;
   SDL_Surface* screen = screen_ ? screen_() : nullptr;
   if (!premultiplied_ && blends_directly(screen)) {

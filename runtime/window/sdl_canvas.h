@@ -83,6 +83,11 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   // Plain drawing, for measuring against: every sprite one scaled, tinted copy of its art and every circle
   // a triangle fan, with no disc texture, cached discs or prepared copies.
   void set_plain(bool plain) { plain_ = plain; }
+  // Shapes and small discs one after another as one geometry call (on by default; off, for comparing).
+  void set_batching(bool on) {
+    flush_batch();
+    batching_ = on;
+  }
 
  private:
   struct Surface {
@@ -100,6 +105,12 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   void prepare_texture(SDL_Texture* t, Colour blend, double alpha);
   void prepare_shapes(Colour c, double alpha, SDL_Color& out);
   void fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha);
+  // Shapes and small discs drawn one after another reach the renderer as one geometry call: on WebGL and
+  // on llvmpipe a call each costs far more than its few triangles (a burst of particles is thousands). Any
+  // other drawing, and every change of target, sends what is batched first, so the order stays as drawn.
+  bool batches() const { return batching_ && !software_ && !plain_; }
+  void add_fan(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int count);
+  void flush_batch();
   void place_on_screen();
   // The picture's placement on a target of the drawable's size: the screen, or the kept layer.
   void place_on(SDL_Texture* target);
@@ -131,12 +142,19 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   SDL_Texture* disc_ = nullptr;
   bool software_ = false;
   bool plain_ = false;
+  bool batching_ = true;
   std::unique_ptr<PreparedCopies> prepared_;  // software renderer only
   std::function<SDL_Surface*()> screen_;
   std::function<bool()> more_art_;
   // The frame to draw, waited for if it has not come yet; nothing when it has no ink.
   SpriteTextures::Frame* ink(int id, double frame);
   std::unordered_map<Uint64, SDL_Texture*> discs_;
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  } batch_;
   Colour background_ = kBlack;
   bool additive_ = false;
 

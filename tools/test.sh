@@ -58,7 +58,13 @@ bash tools/web.sh --build-only
 bash tests/web/play_in_browser.sh build-web/site build-web/browser-test
 
 step "Benchmarks (one short pass)"
-build/bench/tarrowmark_bench --benchmark_min_time=0.05
+# A case that stops with an error (a fresh game that wrote the wrong files, say) fails the run; the timings
+# themselves are only reported.
+build/bench/tarrowmark_bench --benchmark_min_time=0.05 | tee build/bench/last_run.txt
+if grep -q 'ERROR OCCURRED' build/bench/last_run.txt; then
+  echo "a benchmark stopped with an error" >&2
+  exit 1
+fi
 
 step "Renderer benchmark, game against a bare SDL2 program (report only)"
 bash tools/render_bench.sh build || echo "the renderer benchmark did not run to the end (status $?)"

@@ -12,6 +12,7 @@
 # Xvfb or xdotool is missing or Xvfb does not start. PLAY_BENCH_ROUNDS (default 1) runs each renderer that
 # many times; the table then gives the median and the spread (lowest to highest) of each figure.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 
 check=0
 if [[ ${1:-} == --check ]]; then
@@ -55,15 +56,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || { echo "skipped"; exit 77; }
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
 
 fail() {
@@ -87,21 +80,6 @@ share() {
   server_after=$(cpu_ticks "$xvfb_pid")
   awk -v b="$before" -v a="$after" -v sb="$server_before" -v sa="$server_after" -v t="$ticks_per_second" \
     -v s="$measure_seconds" 'BEGIN { printf "%.1f %.1f", (a - b) / t / s * 100, (sa - sb) / t / s * 100 }'
-}
-
-# Where a point of the 1920 by 1080 picture is on the screen, in the window of the given geometry.
-to_screen() {
-  awk -v x="$1" -v y="$2" -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" 'BEGIN {
-    s = W / 1920; if (H / 1080 < s) s = H / 1080
-    printf "%d %d\n", X + (W - 1920 * s) / 2 + x * s, Y + (H - 1080 * s) / 2 + y * s }'
-}
-click() {
-  local sx sy
-  read -r sx sy < <(to_screen "$1" "$2")
-  xdotool mousemove "$sx" "$sy"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
 }
 
 # One run of the game on a renderer ("default": the game's own choice); writes

@@ -10,6 +10,7 @@
 # many times the game and the bare program take turns on each renderer; each turn's median counts equally.
 # RENDER_BENCH_VERBOSE=1 prints every turn's result lines too.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 
 check=0
 if [[ ${1:-} == --check ]]; then
@@ -47,15 +48,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || { echo "skipped"; exit 77; }
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
 
 # Runs one program, keeping its result line in $work/NAME.out; stops the script when it fails.

@@ -5,6 +5,7 @@
 # and no NAME.bad appears. Last, a hang-up (SIGHUP) ends the window with its final save, as closing it does.
 # Usage: kill_soak.sh PATH/TO/tarrowmark [HEADLESS_ROUNDS] [WINDOW_ROUNDS].
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 game=$1
 headless_rounds=${2:-12}
 window_rounds=${3:-4}
@@ -94,14 +95,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   [[ $failures -eq 0 ]]
   exit
 fi
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || exit 1
 
 mode=window
 for round in $(seq "$window_rounds"); do

@@ -4,6 +4,7 @@
 # size it was left. Usage: desktop_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) without Xvfb or
 # xdotool.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
 game=$1
 for tool in Xvfb xdotool import convert; do
@@ -27,14 +28,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || { echo "skipped"; exit 77; }
 saves="$work/save"
 WIDTH=0 HEIGHT=0 X=0 Y=0
 
@@ -52,19 +46,6 @@ wait_size() {
     sleep 0.1
   done
   fail "the window is ${WIDTH}x$HEIGHT, not $1x$2 ($3)"
-}
-to_screen() {
-  awk -v x="$1" -v y="$2" -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" 'BEGIN {
-    s = W / 1920; if (H / 1080 < s) s = H / 1080
-    printf "%d %d\n", X + (W - 1920 * s) / 2 + x * s, Y + (H - 1080 * s) / 2 + y * s }'
-}
-click() {
-  local sx sy
-  read -r sx sy < <(to_screen "$1" "$2")
-  xdotool mousemove "$sx" "$sy"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
 }
 # Waits until the picture, not the black of a stale or cropped frame, reaches the point (X, Y) of the screen.
 wait_drawn() {

@@ -3,6 +3,7 @@
 # Usage: [KEEP_SHOT=FILE.png] play_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) when Xvfb or
 # xdotool are missing; KEEP_SHOT keeps the screenshot it checks.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
 game=$1
 for tool in Xvfb xdotool import convert; do
@@ -27,15 +28,7 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || { echo "skipped"; exit 77; }
 
 saves="$work/save"
 "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
@@ -50,21 +43,6 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 1900 ] && [ "$HEIGHT" = 800 ] || fail "the window is ${WIDTH}x$HEIGHT, not 1900x800"
 
-# The picture is 1920 by 1080 units letterboxed into the window: where a point of it is on the screen.
-to_screen() {
-  awk -v x="$1" -v y="$2" -v W="$WIDTH" -v H="$HEIGHT" -v X="$X" -v Y="$Y" 'BEGIN {
-    s = W / 1920; if (H / 1080 < s) s = H / 1080
-    printf "%d %d\n", X + (W - 1920 * s) / 2 + x * s, Y + (H - 1080 * s) / 2 + y * s }'
-}
-click() {
-  local sx sy
-  read -r sx sy < <(to_screen "$1" "$2")
-  # No --sync: it waits for a motion that never comes when the pointer is already there.
-  xdotool mousemove "$sx" "$sy"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
-}
 # The colour of the screen pixel at a point, as "r g b".
 pixel() {
   convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | awk -F"[(),]" 'NR == 2 { print $3, $4, $5 }'

@@ -171,6 +171,11 @@ void SdlCanvas::make_disc() {
   SDL_SetTextureScaleMode(disc_, SDL_ScaleModeLinear);
 }
 
+SDL_Rect SdlCanvas::picture_rect() const {
+  return {static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
+          static_cast<int>(std::lround(viewport_.width)), static_cast<int>(std::lround(viewport_.height))};
+}
+
 void SdlCanvas::place_on_screen() {
   place_on(nullptr);
 }
@@ -180,9 +185,7 @@ void SdlCanvas::place_on(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, target);
   place_ = {viewport_.x, viewport_.y, viewport_.scale};
   // Nothing of the picture spills onto the bars.
-  SDL_Rect clip{static_cast<int>(std::lround(viewport_.x)), static_cast<int>(std::lround(viewport_.y)),
-                static_cast<int>(std::lround(viewport_.width)),
-                static_cast<int>(std::lround(viewport_.height))};
+  const SDL_Rect clip = picture_rect();
   SDL_RenderSetClipRect(renderer_, &clip);
   drawing_nowhere_ = false;
 }
@@ -193,14 +196,21 @@ void SdlCanvas::begin_picture(Extent drawable) {
   text_->set_pixel_scale(viewport_.scale);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  place_on_screen();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  // The background is the clear itself and only the bars are filled: a clear costs next to nothing, while
+  // a fill of the picture costs the shading of all its pixels on a GPU or a CPU rasteriser.
   SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
-  SDL_FRect all{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y),
-                static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
-  SDL_RenderFillRectF(renderer_, &all);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect picture = picture_rect();
+  const int w = static_cast<int>(drawable.width), h = static_cast<int>(drawable.height);
+  const SDL_Rect bars[4] = {{0, 0, w, picture.y},
+                            {0, picture.y + picture.h, w, h - picture.y - picture.h},
+                            {0, picture.y, picture.x, picture.h},
+                            {picture.x + picture.w, picture.y, w - picture.x - picture.w, picture.h}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  place_on_screen();
   additive_ = false;
   if (kept_) start_kept_frame(drawable);
 }
@@ -258,6 +268,19 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
   if (replaying_ && software_ && f->w * f->h >= kBigFramePixels) layer_art_.push_back(f);
   int flip = (scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale_y < 0 ? SDL_FLIP_VERTICAL : 0);
   prepare_texture(texture, blend, alpha);
+  choose_sampling(texture, dst, f->w, f->h, rotation == 0 && flip == 0);
+  if (rotation == 0 && flip == 0 && sparing_ && !plain_) {
+    if (!f->parts.empty()) {
+      // Only the parts with ink, each where it lies in the whole.
+      const float kx = dst.w / static_cast<float>(f->w), ky = dst.h / static_cast<float>(f->h);
+      for (const SDL_Rect& part : f->parts) {
+        const SDL_FRect to{dst.x + static_cast<float>(part.x) * kx, dst.y + static_cast<float>(part.y) * ky,
+                           static_cast<float>(part.w) * kx, static_cast<float>(part.h) * ky};
+        SDL_RenderCopyF(renderer_, texture, &part, &to);
+      }
+      return;
+    }
+  }
   // The game turns counter-clockwise, SDL clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, &centre,
                     static_cast<SDL_RendererFlip>(flip));
@@ -292,6 +315,22 @@ void SdlCanvas::sprite_part(int id, double frame, double left, double top, doubl
   if (!texture) return;
   prepare_texture(texture, blend, alpha);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void SdlCanvas::choose_sampling(SDL_Texture* t, const SDL_FRect& dst, int w, int h, bool straight) {
+  if (software_) return;
+  // Drawn texel for pixel, smoothing only costs: each pixel's centre falls on its texel's centre.
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+  const bool one_to_one = sparing_ && !plain_ && straight &&
+                          std::fabs(dst.w - static_cast<float>(w)) < 1e-3f &&
+                          std::fabs(dst.h - static_cast<float>(h)) < 1e-3f && whole(dst.x) && whole(dst.y);
+  const SDL_ScaleMode wanted = one_to_one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(t, &now) != 0 || now == wanted) return;
+  // SDL sets the mode at once, not in its queue of draws: what was queued with this texture is drawn first.
+  // The texture is bound by the change, so it must be the next one drawn, as it is here.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(t, wanted);
 }
 
 void SdlCanvas::prepare_shapes(Colour c, double alpha, SDL_Color& out) {

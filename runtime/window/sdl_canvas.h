@@ -83,6 +83,12 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   // Plain drawing, for measuring against: every sprite one scaled, tinted copy of its art and every circle
   // a triangle fan, with no disc texture, cached discs or prepared copies.
   void set_plain(bool plain) { plain_ = plain; }
+  // Big sprites drawn by their inked parts, and texture copies that land texel for pixel sampled nearest,
+  // with the same picture (on by default; off, for comparing).
+  void set_sparing(bool on) {
+    flush_batch();
+    sparing_ = on;
+  }
   // Shapes and small discs one after another as one geometry call (on by default; off, for comparing).
   void set_batching(bool on) {
     flush_batch();
@@ -104,6 +110,10 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   // Colour and alpha modulation and blend mode for one draw of a premultiplied texture.
   void prepare_texture(SDL_Texture* t, Colour blend, double alpha);
   void prepare_shapes(Colour c, double alpha, SDL_Color& out);
+  // Nearest-texel sampling where a texture lands texel for pixel, smoothing where it is scaled.
+  void choose_sampling(SDL_Texture* t, const SDL_FRect& dst, int w, int h, bool straight);
+  // The picture's part of the drawable, in whole pixels.
+  SDL_Rect picture_rect() const;
   void fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha);
   // Shapes and small discs drawn one after another reach the renderer as one geometry call: on WebGL and
   // on llvmpipe a call each costs far more than its few triangles (a burst of particles is thousands). Any
@@ -143,6 +153,7 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   bool software_ = false;
   bool plain_ = false;
   bool batching_ = true;
+  bool sparing_ = true;
   std::unique_ptr<PreparedCopies> prepared_;  // software renderer only
   std::function<SDL_Surface*()> screen_;
   std::function<bool()> more_art_;

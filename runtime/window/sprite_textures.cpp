@@ -22,6 +22,49 @@ void unpremultiply(std::vector<std::uint32_t>& px) {
   }
 }
 
+// Big frames are cut into tiles; a tile is left out when neither it nor the texels around it hold ink, so
+// that smoothing across its edge, which reads them, adds nothing there either.
+constexpr int kTile = 64;
+constexpr int kMargin = 2;
+constexpr int kSmallestCut = 256 * 256;
+
+std::vector<SDL_Rect> inked_parts(const std::vector<std::uint32_t>& px, int w, int h) {
+  std::vector<SDL_Rect> parts;
+  if (w * h < kSmallestCut) return parts;
+  long kept = 0;
+  for (int ty = 0; ty < h; ty += kTile) {
+    const int th = std::min(kTile, h - ty);
+    int run = -1;  // where the current run of inked tiles in this row starts
+    const int tiles = (w + kTile - 1) / kTile;
+    for (int t = 0; t <= tiles; ++t) {
+      const int tx = t * kTile;
+      bool ink = false;
+      if (t < tiles) {
+        const int x0 = std::max(0, tx - kMargin), x1 = std::min(w, tx + kTile + kMargin);
+        const int y0 = std::max(0, ty - kMargin), y1 = std::min(h, ty + th + kMargin);
+        for (int y = y0; y < y1 && !ink; ++y) {
+          const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+          for (int x = x0; x < x1; ++x)
+            if (row[x] >> 24) {
+              ink = true;
+              break;
+            }
+        }
+      }
+      if (ink && run < 0) run = tx;
+      if (!ink && run >= 0) {
+        const int end = std::min(w, tx);
+        parts.push_back({run, ty, end - run, th});
+        kept += static_cast<long>(end - run) * th;
+        run = -1;
+      }
+    }
+  }
+  // Not worth the extra calls when nearly all of it has ink.
+  if (kept * 10 > static_cast<long>(w) * h * 9) parts.clear();
+  return parts;
+}
+
 }  // namespace
 
 void SpriteTextures::forget_textures() {
@@ -64,7 +107,7 @@ void SpriteTextures::add(int id, PackedSprite packed) {
   if (static_cast<int>(s.frames.size()) < count) s.frames.resize(static_cast<std::size_t>(count), -1);
   const int base = static_cast<int>(s.distinct.size());
   for (PackedFrame& f : packed.distinct) {
-    s.made.push_back({nullptr, f.x, f.y, f.w, f.h, id, static_cast<int>(s.made.size())});
+    s.made.push_back({nullptr, f.x, f.y, f.w, f.h, id, static_cast<int>(s.made.size()), {}});
     s.distinct.push_back(std::move(f));
   }
   int last = -1;
@@ -80,9 +123,11 @@ void SpriteTextures::add(int id, PackedSprite packed) {
       s.frames[i] = last;
 }
 
-SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed) {
+SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed, std::vector<SDL_Rect>& parts) {
   std::vector<std::uint32_t> pixels = unpack(packed);
   if (pixels.empty()) return nullptr;
+  // The software renderer draws only what has ink anyway.
+  if (premultiplied_) parts = inked_parts(pixels, packed.w, packed.h);
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, packed.w, packed.h);
   if (!t) return nullptr;
@@ -122,7 +167,7 @@ SDL_Texture* SpriteTextures::texture(Frame& frame) {
   if (!frame.texture) {
     auto it = sprites_.find(frame.id);
     if (it == sprites_.end()) return nullptr;
-    frame.texture = make_texture(it->second.distinct.at(static_cast<std::size_t>(frame.index)));
+    frame.texture = make_texture(it->second.distinct.at(static_cast<std::size_t>(frame.index)), frame.parts);
   }
   return frame.texture;
 }

@@ -21,6 +21,10 @@ class SpriteTextures {
     SDL_Texture* texture = nullptr;  // made when first asked for
     int x = 0, y = 0, w = 0, h = 0;
     int id = 0, index = 0;  // the sprite and its distinct frame: stable while the art is loaded
+    // For a big frame on an accelerated renderer, the parts of its texture that hold ink (in its pixels),
+    // when drawing only those spares much: a GPU, or a CPU rasteriser, shades every pixel of a quad, ink
+    // or none. Empty: the whole texture is drawn.
+    std::vector<SDL_Rect> parts;
   };
   struct Sprite {
     SpriteInfo info;
@@ -62,7 +66,7 @@ class SpriteTextures {
   void drop_texture(Frame& frame);
 
  private:
-  SDL_Texture* make_texture(const PackedFrame& packed);
+  SDL_Texture* make_texture(const PackedFrame& packed, std::vector<SDL_Rect>& parts);
   // The entry in the sprite's distinct frames for a frame number; -1 when it has not come.
   static int index_of(const Sprite& s, double frame);
 

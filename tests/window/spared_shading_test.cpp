@@ -1,0 +1,140 @@
+// Big sprites drawn by their inked parts only, and copies that land texel for pixel sampled nearest, give
+// the picture of whole, smoothed copies, on an accelerated renderer (OpenGL through the off-screen video
+// driver; skipped where there is none).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/window/sdl_canvas.h"
+#include "runtime/window/sdl_session.h"
+
+namespace {
+
+using runtime::Colour;
+using runtime::window::SdlCanvas;
+
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kBlob = 1, kVignette = 2;
+
+// Premultiplied ARGB of one colour at an opacity.
+std::uint32_t premultiplied(double a, int r, int g, int b) {
+  auto c = [a](int v) { return static_cast<std::uint32_t>(std::lround(v * a)); };
+  return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+}
+
+// A soft-edged diamond with empty corners and a hole (a floating plate), and a frame-sized shade that is
+// empty in the middle (a vignette): both big enough to be cut into parts.
+runtime::SpriteFrames big_sprite(int id) {
+  runtime::SpriteFrames s;
+  const int w = id == kBlob ? 700 : kWidth, h = id == kBlob ? 430 : kHeight;
+  s.info.width = w, s.info.height = h, s.info.origin_x = w / 2.0, s.info.origin_y = h / 2.0;
+  s.resolution = 1;
+  runtime::Image image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, 0)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = std::fabs(x - w / 2.0) / (w / 2.0), dy = std::fabs(y - h / 2.0) / (h / 2.0);
+      double a = 0;
+      if (id == kBlob) {
+        const double d = dx + dy, hole = std::hypot(dx - 0.3, dy);
+        a = std::clamp((1 - d) * 12, 0.0, 1.0) * std::clamp((hole - 0.12) * 20, 0.0, 1.0);
+        // A hard-edged bar in the corner that ends where a tile does, beside an empty one.
+        if (x < 64 && y < 20) a = 1;
+      } else {
+        a = std::clamp((std::hypot(dx, dy) - 0.8) * 1.5, 0.0, 1.0);
+      }
+      if (a > 0)
+        image.argb[static_cast<std::size_t>(y) * w + x] =
+            premultiplied(a, 60 + x * 190 / w, 200 - y * 150 / h, (x ^ y) & 0xFF);
+    }
+  s.frames.push_back(std::move(image));
+  return s;
+}
+
+// The same sprites texel for pixel, scaled, tinted, faded, additive and mirrored, over shapes.
+void draw_scene(SdlCanvas& canvas) {
+  canvas.set_background(Colour{90, 150, 200});
+  canvas.begin_picture({kWidth, kHeight});
+  canvas.rect(100, 100, 900, 700, Colour{240, 220, 120}, 0.8);
+  canvas.sprite(kBlob, 0, 960, 540, 2, 2, 0, runtime::kWhite, 1);
+  canvas.sprite(kBlob, 0, 400, 300, 1, 1, 0, runtime::kWhite, 1);
+  canvas.sprite(kBlob, 0, 1500.4, 800.7, 1.5, 1.5, 0, Colour{255, 180, 120}, 0.6);
+  canvas.sprite(kBlob, 0, 1300, 250, 1, 1, 0, runtime::kWhite, 0.5);
+  canvas.set_additive(true);
+  canvas.sprite(kBlob, 0, 700, 800, 0.8, 0.8, 0, runtime::kWhite, 0.4);
+  canvas.set_additive(false);
+  canvas.sprite(kBlob, 0, 1200, 600, -1, 1, 0, runtime::kWhite, 1);
+  canvas.sprite(kBlob, 0, 300, 900, 1, 1, 20, runtime::kWhite, 1);
+  canvas.sprite(kVignette, 0, 960, 540, 1, 1, 0, runtime::kWhite, 1);
+  // Texel for pixel again, last: the scaled copies above must still have been smoothed.
+  canvas.sprite(kBlob, 0, 1600, 200, 1, 1, 0, runtime::kWhite, 0.7);
+  canvas.text("Accumulate $700 of profit", 1300, 40, {});
+  canvas.end_picture();
+}
+
+std::vector<std::uint32_t> read_back(SDL_Renderer* renderer) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+  return pixels;
+}
+
+TEST(SparedShading, BigSpritesByTheirPartsAndNearestCopiesDrawTheSamePicture) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  runtime::window::SdlSession session(SDL_INIT_VIDEO);
+  ASSERT_TRUE(session.ok()) << SDL_GetError();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* window =
+      SDL_CreateWindow("spared", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) == "software") {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
+  }
+  std::vector<std::uint32_t> whole, spared;
+  {
+    std::string error;
+    auto canvas = SdlCanvas::make(
+        renderer,
+        [](double, const runtime::ArtSink& sink) {
+          sink(kBlob, big_sprite(kBlob));
+          sink(kVignette, big_sprite(kVignette));
+        },
+        error);
+    ASSERT_TRUE(canvas) << error;
+    canvas->use_art_resolution(1);
+    canvas->set_sparing(false);
+    draw_scene(*canvas);
+    whole = read_back(renderer);
+    canvas->set_sparing(true);
+    draw_scene(*canvas);
+    spared = read_back(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+
+  int worst = 0;
+  long differing = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int d = std::abs(static_cast<int>((whole[i] >> shift) & 0xFF) -
+                             static_cast<int>((spared[i] >> shift) & 0xFF));
+      worst = std::max(worst, d);
+      if (d > 0) ++differing;
+    }
+  // Rounding apart at most, where a part's edge meets its neighbour's.
+  EXPECT_LE(worst, 1) << differing << " channels differ in " << info.name;
+  EXPECT_LE(differing, kWidth * kHeight / 1000);
+  long inked = 0;
+  for (std::uint32_t p : spared) inked += (p & 0xFFFFFF) != 0x5A96C8;
+  EXPECT_GT(inked, kWidth * kHeight / 4) << "the scene was drawn";
+}
+
+}  // namespace

@@ -100,6 +100,16 @@ bool OpenGlProbe::cpu_rasteriser() {
   return is_cpu_opengl(gl);
 }
 
+bool draws_on_cpu_opengl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  const std::string_view name = info.name;
+  if (name.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return false;
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* gl = get_string ? get_string(kGlRenderer) : nullptr;
+  return gl && is_cpu_opengl(reinterpret_cast<const char*>(gl));
+}
+
 SDL_Renderer* create_renderer(SDL_Window* window, bool software) {
   // No vsync: the frame pacer alone decides when a frame runs.
   if (software) {

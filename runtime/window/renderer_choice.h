@@ -32,6 +32,10 @@ class OpenGlProbe {
   int answer_ = -1;  // the read end of the child's pipe
 };
 
+// Whether an OpenGL (or OpenGL ES) renderer made in this process draws on a CPU rasteriser: asked of the
+// driver it has loaded already.
+bool draws_on_cpu_opengl(SDL_Renderer* renderer);
+
 // The renderer for the window, or null with SDL's error set: the software renderer when `software`, else
 // SDL's first accelerated one, falling back to software.
 SDL_Renderer* create_renderer(SDL_Window* window, bool software);

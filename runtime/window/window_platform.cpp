@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <future>
@@ -164,18 +165,34 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
     error = SDL_GetError();
     return nullptr;
   }
-  p->canvas_ = SdlCanvas::make(p->renderer_, assets.art, error);
-  if (!p->canvas_) return nullptr;
   SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(p->renderer_, &info) == 0 && std::string(info.name) == "software";
-  if (software)
+  bool software = SDL_GetRendererInfo(p->renderer_, &info) == 0 && std::string(info.name) == "software";
+#if !defined(__EMSCRIPTEN__)
+  if (!software && draws_on_cpu_opengl(p->renderer_)) {
+    SDL_Rect largest{0, 0, 0, 0};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect b{0, 0, 0, 0};
+      if (SDL_GetDisplayBounds(d, &b) == 0)
+        largest.w = std::max(largest.w, b.w), largest.h = std::max(largest.h, b.h);
+    }
+    p->cpu_picture_ = CpuPicture::make(p->renderer_, std::max(largest.w, pw), std::max(largest.h, ph));
+  }
+#endif
+  p->canvas_ =
+      SdlCanvas::make(p->cpu_picture_ ? p->cpu_picture_->renderer() : p->renderer_, assets.art, error);
+  if (!p->canvas_) return nullptr;
+  if (p->cpu_picture_) {
+    software = true;
+    p->canvas_->set_screen_surface([picture = p->cpu_picture_.get()] { return picture->surface(); });
+  } else if (software) {
     p->canvas_->set_screen_surface([window = p->window_] { return SDL_GetWindowSurface(window); });
+  }
   // On the software renderer the kept layer spares drawing the ground and its standing buildings anew
   // each frame; through OpenGL on the CPU laying the layer costs as much as it spares.
   if (software) p->canvas_->set_kept_layer(true);
   p->hidden_ = std::make_unique<HiddenCanvas>(*p->canvas_);
   // The game makes surfaces before its first frame; they are as sharp as the screen's picture.
-  p->canvas_->begin_picture(p->drawable_extent());
+  p->canvas_->begin_picture(p->picture_extent());
   // Sound starts while the art is still being drawn; without a device the game plays silent.
   p->audio_ = make_openal_audio(assets.sounds);
   p->canvas_->begin_art(resolution);
@@ -192,6 +209,7 @@ WindowPlatform::~WindowPlatform() {
   audio_.reset();
   hidden_.reset();
   canvas_.reset();
+  cpu_picture_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -213,6 +231,14 @@ Extent WindowPlatform::drawable_extent() const {
   return {static_cast<double>(w), static_cast<double>(h)};
 }
 
+Extent WindowPlatform::picture_extent() const {
+  const Extent screen = drawable_extent();
+  if (!cpu_picture_) return screen;
+  const SDL_Point p =
+      cpu_picture_->compose_size(static_cast<int>(screen.width), static_cast<int>(screen.height));
+  return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
 Point WindowPlatform::to_picture(double window_x, double window_y) const {
   return window_to_picture(window_extent(), drawable_extent(), {window_x, window_y});
 }
@@ -222,7 +248,7 @@ void WindowPlatform::take_art() {
 }
 
 void WindowPlatform::choose_art_resolution() {
-  canvas_->use_art_resolution(art_resolution(static_cast<int>(drawable_extent().height)));
+  canvas_->use_art_resolution(art_resolution(static_cast<int>(picture_extent().height)));
 }
 
 Size WindowPlatform::display_size() {
@@ -408,10 +434,13 @@ void WindowPlatform::handle(const SDL_Event& e) {
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
-      canvas_->targets_lost();
+      if (!cpu_picture_) canvas_->targets_lost();
       break;
     case SDL_RENDER_DEVICE_RESET:
-      canvas_->device_lost();
+      if (cpu_picture_)
+        cpu_picture_->device_lost();
+      else
+        canvas_->device_lost();
       break;
     default:
       break;
@@ -436,7 +465,7 @@ bool WindowPlatform::begin_frame(long) {
   // A window that cannot be seen is not drawn, but the game goes on.
   visible_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
   drew_ = visible_;
-  if (drew_) canvas_->begin_picture(drawable_extent());
+  if (drew_) canvas_->begin_picture(picture_extent());
   pointer_ = tracker_.next_frame();
   return true;
 }
@@ -444,6 +473,10 @@ bool WindowPlatform::begin_frame(long) {
 void WindowPlatform::end_frame() {
   if (drew_) {
     canvas_->end_picture();
+    if (cpu_picture_) {
+      const Extent composed = picture_extent();
+      cpu_picture_->show({static_cast<int>(composed.width), static_cast<int>(composed.height)});
+    }
     SDL_RenderPresent(renderer_);
   }
 #if !defined(__EMSCRIPTEN__)

@@ -12,6 +12,7 @@
 #include "runtime/assets.h"
 #include "runtime/platform.h"
 #include "runtime/window/art_queue.h"
+#include "runtime/window/cpu_picture.h"
 #include "runtime/window/frame_pacer.h"
 #include "runtime/window/hidden_canvas.h"
 #include "runtime/window/pointer_tracker.h"
@@ -54,6 +55,8 @@ class WindowPlatform final : public Platform {
   void handle(const SDL_Event& e);
   Extent window_extent() const;
   Extent drawable_extent() const;
+  // The drawable a frame is composed for: the screen's, or the CPU picture's share of it.
+  Extent picture_extent() const;
   Point to_picture(double window_x, double window_y) const;
   void toggle_fullscreen() { set_fullscreen(!fullscreen()); }
   SDL_Rect display_bounds() const;
@@ -66,6 +69,8 @@ class WindowPlatform final : public Platform {
   std::unique_ptr<SdlSession> sdl_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  // Where the player named OpenGL and it runs on the CPU: the frame is composed here and shown through it.
+  std::unique_ptr<CpuPicture> cpu_picture_;
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<HiddenCanvas> hidden_;
   std::unique_ptr<Audio> audio_;

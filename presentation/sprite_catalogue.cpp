@@ -10,6 +10,7 @@
 #include "presentation/art/image_ops.h"
 #include "presentation/art/sprite_art.h"
 #include "presentation/sprite_ids.h"
+#include "runtime/packed_art.h"
 
 namespace presentation {
 
@@ -51,7 +52,12 @@ void define_sprites(runtime::SpriteRegistry& registry) {
 }
 
 runtime::ArtSource sprite_art_source() {
-  return [](double resolution, const runtime::ArtSink& sink) { draw_sprite_art(resolution, sink); };
+  // Each sprite is packed on the thread that drew it, as soon as it is drawn.
+  return [](double resolution, const runtime::PackedArtSink& sink) {
+    draw_sprite_art(resolution, [&sink](int id, runtime::SpriteFrames frames) {
+      sink(id, runtime::pack(std::move(frames)));
+    });
+  };
 }
 
 }  // namespace presentation

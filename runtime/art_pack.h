@@ -1,5 +1,6 @@
-// A file of drawn sprites (geometry, hit masks and frames cut to their ink) for a backend that loads the art
-// instead of drawing it at start: the art is drawn once by a native program and the file shipped.
+// A file of drawn sprites (geometry, hit masks and frames packed as the backend keeps them) for a backend
+// that loads the art instead of drawing it at start: the art is drawn and packed once by a native program
+// and the file shipped.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +18,8 @@ namespace runtime {
 class ArtPackWriter {
  public:
   explicit ArtPackWriter(const std::filesystem::path& file);
-  // `info` carries the masks, `frames` the pixels (its own info is not used).
-  void add(int id, const SpriteInfo& info, const SpriteFrames& frames);
+  // `info` carries the masks, `sprite` the frames (its own info is not used).
+  void add(int id, const SpriteInfo& info, const PackedSprite& sprite);
   // False when any write failed.
   bool finish();
 
@@ -29,10 +30,11 @@ class ArtPackWriter {
 
 using SpriteDefiner = std::function<void(int id, SpriteInfo info)>;
 
-// Reads the pack: every sprite's geometry and masks go to `define` when there is one; its frames, rebuilt to
-// their whole size, to `sink` when there is one (skipped otherwise). False, with the reason in `error`, for a
-// missing or damaged file; what was read before the damage has been handed over.
-bool read_art_pack(const std::filesystem::path& file, const SpriteDefiner& define, const ArtSink* sink,
+// Reads the pack: every sprite's geometry and masks go to `define` when there is one; its packed frames, as
+// they were written, to `sink` when there is one (skipped otherwise). False, with the reason in `error`, for
+// a missing or damaged file; what was read before the damage has been handed over. The frames' compressed
+// bytes are checked when they are unpacked.
+bool read_art_pack(const std::filesystem::path& file, const SpriteDefiner& define, const PackedArtSink* sink,
                    std::string& error);
 
 }  // namespace runtime

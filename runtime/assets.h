@@ -25,9 +25,32 @@ struct SpriteFrames {
 
 // Takes one drawn sprite, or a part of one; called from several threads at once, once for every frame.
 using ArtSink = std::function<void(int id, SpriteFrames frames)>;
-// Draws every sprite, each frame info.width*resolution by info.height*resolution pixels, handing each sprite
-// to the sink as soon as it is drawn.
-using ArtSource = std::function<void(double resolution, const ArtSink& sink)>;
+
+// A drawn sprite as the backend keeps it until it is first drawn: each distinct frame cut to its ink and
+// compressed (runtime/packed_art.h packs and unpacks it), so that the art of grounds not being played costs
+// a few megabytes instead of a hundred.
+struct PackedFrame {
+  int x = 0, y = 0, w = 0, h = 0;   // the part with any ink, in pixels of the whole frame; w 0: none
+  std::vector<std::uint8_t> bytes;  // its premultiplied ARGB rows, zlib-compressed
+  // -1, or an earlier distinct frame of the same sprite: the rows are then XORed with that frame's pixels
+  // at the same places (nothing outside its ink), as construction steps differ in a few places only.
+  int base = -1;
+};
+
+struct PackedSprite {
+  SpriteInfo info;  // as in SpriteFrames
+  double resolution = 1;
+  int first_frame = 0;
+  bool part = false;
+  std::vector<PackedFrame> distinct;
+  std::vector<int> frames;  // for each drawn frame, its entry in `distinct` (equal neighbours share one)
+};
+
+// Takes one packed sprite, or a part of one; called from several threads at once.
+using PackedArtSink = std::function<void(int id, PackedSprite sprite)>;
+// Hands every sprite over packed, each frame info.width*resolution by info.height*resolution pixels, as
+// soon as it is ready: drawn and packed, or read packed from a file.
+using ArtSource = std::function<void(double resolution, const PackedArtSink& sink)>;
 
 struct Pcm {
   int rate;                           // samples per second

@@ -29,7 +29,8 @@ cmake --build build -j "$(nproc)" --target tarrowmark_art_pack
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-build/tarrowmark_art_pack build-web/sprites.pack "$site"
+# Its frames are compressed already: the page loads it as it is.
+build/tarrowmark_art_pack "$site/sprites.pack" "$site"
 
 echo "Building the game for WebAssembly (build-web/)"
 # Libraries of another version are other folders, which the CMake cache would not look for again.
@@ -46,7 +47,6 @@ cp build-web/wasm/tarrowmark.js build-web/wasm/tarrowmark.wasm web/page/index.ht
   web/page/manifest.webmanifest "$site/"
 mkdir -p "$site/bench"
 cp build-web/wasm/tarrowmark_render_bench.js build-web/wasm/tarrowmark_render_bench.wasm "$site/bench/"
-gzip -9 -n -c build-web/sprites.pack >"$site/sprites.pack.gz"
 for font in DejaVuSans DejaVuSans-Bold; do
   gzip -9 -n -c "/usr/share/fonts/truetype/dejavu/$font.ttf" >"$site/$font.ttf.gz"
 done

@@ -1,6 +1,6 @@
-// tarrowmark_art_pack PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and writes it, with
-// its geometry and hit masks, as the art pack the browser version loads; with a folder, also the page's
-// home-screen icons (a finished building on a square of grass) at 192 and 512 pixels.
+// tarrowmark_art_pack PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and writes it
+// packed, with its geometry and hit masks, as the art pack the browser version loads; with a folder, also the
+// page's home-screen icons (a finished building on a square of grass) at 192 and 512 pixels.
 #include <cairo.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "presentation/sprite_catalogue.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/art_pack.h"
+#include "runtime/packed_art.h"
 #include "runtime/sprite_registry.h"
 
 namespace {
@@ -56,9 +57,11 @@ int main(int argc, char** argv) {
   runtime::SpriteRegistry registry;
   presentation::define_sprites(registry);
   runtime::ArtPackWriter pack(argv[1]);
+  // Packed as the window keeps its art, only harder: the page hands the sprites to the window as they are.
   presentation::draw_sprite_art(1, [&](int id, runtime::SpriteFrames frames) {
     const runtime::SpriteInfo* info = registry.find(id);
-    pack.add(id, info ? *info : frames.info, frames);
+    const runtime::PackedSprite packed = runtime::pack(std::move(frames), runtime::Packing::small);
+    pack.add(id, info ? *info : packed.info, packed);
   });
   if (!pack.finish()) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -25,7 +25,7 @@ void define_sprites(runtime::SpriteRegistry& registry) {
 runtime::ArtSource sprite_art_source() {
   // The pack holds the art at resolution 1 only: it is what a phone's screen shows, and twice as fine
   // would be four times the download.
-  return [](double, const runtime::ArtSink& sink) {
+  return [](double, const runtime::PackedArtSink& sink) {
     std::string error;
     if (!runtime::read_art_pack(kArtPack, nullptr, &sink, error)) throw std::runtime_error(error);
   };

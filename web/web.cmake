@@ -20,7 +20,8 @@ add_link_options(${WEB_FLAGS})
 
 file(GLOB RUNTIME_SOURCES CONFIGURE_DEPENDS runtime/*.cpp)
 add_library(tarrowmark_runtime STATIC ${RUNTIME_SOURCES})
-target_include_directories(tarrowmark_runtime PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(tarrowmark_runtime PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ZLIB_INCLUDE_DIR})
+target_link_libraries(tarrowmark_runtime PUBLIC ${ZLIB_LIBRARY})
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   core/*.cpp grounds/*.cpp estates/*.cpp objectives/*.cpp panel/*.cpp expeditions/*.cpp presentation/*.cpp)
@@ -33,9 +34,9 @@ target_link_libraries(tarrowmark_game PUBLIC tarrowmark_runtime)
 file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS runtime/window/*.cpp)
 list(FILTER WINDOW_SOURCES EXCLUDE REGEX ".*/(png_file|offscreen_platform)\\.cpp$")
 add_library(tarrowmark_window STATIC ${WINDOW_SOURCES})
-target_include_directories(tarrowmark_window PUBLIC ${SDL2_INCLUDE_DIR} ${SDL2_TTF_INCLUDE_DIR} ${ZLIB_INCLUDE_DIR})
+target_include_directories(tarrowmark_window PUBLIC ${SDL2_INCLUDE_DIR} ${SDL2_TTF_INCLUDE_DIR})
 target_link_libraries(tarrowmark_window PUBLIC tarrowmark_runtime ${SDL2_TTF_LIBRARY} ${FREETYPE_LIBRARY}
-  ${SDL2_LIBRARY} ${ZLIB_LIBRARY})
+  ${SDL2_LIBRARY})
 
 add_executable(tarrowmark core/main.cpp)
 target_link_libraries(tarrowmark PRIVATE tarrowmark_window tarrowmark_game)

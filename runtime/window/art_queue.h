@@ -1,4 +1,4 @@
-// Sprites drawn and packed on the art's threads, on their way to the main thread, which takes them between
+// Sprites packed on the art's threads, on their way to the main thread, which takes them between
 // frames or waits for them when a frame is asked for before it was drawn.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/window/packed_art.h"
+#include "runtime/assets.h"
 
 namespace runtime::window {
 

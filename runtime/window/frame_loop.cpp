@@ -50,23 +50,41 @@ void on_display_frame() {
   running->due = running->pacer.next_deadline(now);
 }
 
+// A page hidden or being left may not live to see a copy of the saves that waits for the one in progress:
+// everything is saved, and the page starts copying it into its lasting storage at once.
+void save_and_store() {
+  running->save_all();
+  EM_ASM({
+    if (Module.storeSavesNow) Module.storeSavesNow();
+  });
+}
+
 EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-  if (e->hidden) running->save_all();
+  if (e->hidden) save_and_store();
   return EM_FALSE;
 }
 
 const char* on_leaving(int, const void*, void*) {
-  running->save_all();
+  save_and_store();
   return nullptr;
 }
 
 }  // namespace
+
+// Phones close a page or put it away with pagehide, often without beforeunload or a visibility change.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarrowmark_page_hidden() {
+  if (running) save_and_store();
+}
 
 void run_frames(long frames, std::function<bool()> step, std::function<void()> save_all) {
   // The loop lives as long as the page.
   running = new Loop{frames, std::move(step), std::move(save_all), {}, {}};
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
   emscripten_set_beforeunload_callback(nullptr, on_leaving);
+  EM_ASM({
+    addEventListener(
+        'pagehide', function() { Module._tarrowmark_page_hidden(); });
+  });
   emscripten_set_main_loop(on_display_frame, 0, 0);
 }
 

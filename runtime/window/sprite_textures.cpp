@@ -84,8 +84,7 @@ void SpriteTextures::load(double resolution) {
   std::vector<std::pair<int, PackedSprite>> art;
   std::mutex m;
   if (source_)
-    source_(resolution, [&](int id, SpriteFrames frames) {
-      PackedSprite packed = pack(std::move(frames));
+    source_(resolution, [&](int id, PackedSprite packed) {
       std::lock_guard lock(m);
       art.emplace_back(id, std::move(packed));
     });
@@ -107,6 +106,7 @@ void SpriteTextures::add(int id, PackedSprite packed) {
   if (static_cast<int>(s.frames.size()) < count) s.frames.resize(static_cast<std::size_t>(count), -1);
   const int base = static_cast<int>(s.distinct.size());
   for (PackedFrame& f : packed.distinct) {
+    if (f.base >= 0) f.base += base;
     s.made.push_back({nullptr, f.x, f.y, f.w, f.h, id, static_cast<int>(s.made.size()), {}});
     s.distinct.push_back(std::move(f));
   }
@@ -123,16 +123,36 @@ void SpriteTextures::add(int id, PackedSprite packed) {
       s.frames[i] = last;
 }
 
-SDL_Texture* SpriteTextures::make_texture(const PackedFrame& packed, std::vector<SDL_Rect>& parts) {
-  std::vector<std::uint32_t> pixels = unpack(packed);
+std::vector<std::uint32_t> SpriteTextures::pixels(Sprite& s, int index) {
+  const PackedFrame& f = s.distinct[static_cast<std::size_t>(index)];
+  std::vector<std::uint32_t> out;
+  if (f.base < 0) {
+    out = unpack(f);
+  } else {
+    // A building rising frame by frame finds the frame before kept; otherwise its base is made first.
+    std::vector<std::uint32_t> base = s.kept_index == f.base ? std::move(s.kept) : pixels(s, f.base);
+    out = unpack(f, s.distinct[static_cast<std::size_t>(f.base)], base);
+  }
+  const auto next = static_cast<std::size_t>(index) + 1;
+  if (next < s.distinct.size() && s.distinct[next].base == index && !out.empty()) {
+    s.kept = out;
+    s.kept_index = index;
+  } else {
+    std::vector<std::uint32_t>().swap(s.kept);
+    s.kept_index = -1;
+  }
+  return out;
+}
+
+SDL_Texture* SpriteTextures::make_texture(std::vector<std::uint32_t> pixels, int w, int h,
+                                          std::vector<SDL_Rect>& parts) {
   if (pixels.empty()) return nullptr;
   // The software renderer draws only what has ink anyway.
-  if (premultiplied_) parts = inked_parts(pixels, packed.w, packed.h);
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, packed.w, packed.h);
+  if (premultiplied_) parts = inked_parts(pixels, w, h);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   if (!premultiplied_) unpremultiply(pixels);
-  SDL_UpdateTexture(t, nullptr, pixels.data(), packed.w * 4);
+  SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
   const SDL_BlendMode blend =
       premultiplied_ ? SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -167,7 +187,9 @@ SDL_Texture* SpriteTextures::texture(Frame& frame) {
   if (!frame.texture) {
     auto it = sprites_.find(frame.id);
     if (it == sprites_.end()) return nullptr;
-    frame.texture = make_texture(it->second.distinct.at(static_cast<std::size_t>(frame.index)), frame.parts);
+    Sprite& s = it->second;
+    const PackedFrame& packed = s.distinct.at(static_cast<std::size_t>(frame.index));
+    frame.texture = make_texture(pixels(s, frame.index), packed.w, packed.h, frame.parts);
   }
   return frame.texture;
 }

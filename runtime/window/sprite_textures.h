@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/packed_art.h"
 #include "runtime/sprite_registry.h"
-#include "runtime/window/packed_art.h"
 
 namespace runtime::window {
 
@@ -32,6 +32,9 @@ class SpriteTextures {
     std::vector<PackedFrame> distinct;  // the art, until drawn
     std::vector<Frame> made;            // their textures, once drawn
     std::vector<int> frames;            // every frame's entry in distinct; -1 not yet handed over
+    // The pixels of the distinct frame last made, while the one after it is packed as changes on it.
+    std::vector<std::uint32_t> kept;
+    int kept_index = -1;
   };
 
   // `premultiplied` says the renderer can blend premultiplied pixels; without it they are converted.
@@ -66,7 +69,9 @@ class SpriteTextures {
   void drop_texture(Frame& frame);
 
  private:
-  SDL_Texture* make_texture(const PackedFrame& packed, std::vector<SDL_Rect>& parts);
+  SDL_Texture* make_texture(std::vector<std::uint32_t> pixels, int w, int h, std::vector<SDL_Rect>& parts);
+  // A distinct frame's pixels, made on its base's when it was packed as changes; empty when damaged.
+  static std::vector<std::uint32_t> pixels(Sprite& s, int index);
   // The entry in the sprite's distinct frames for a frame number; -1 when it has not come.
   static int index_of(const Sprite& s, double frame);
 

@@ -16,7 +16,6 @@
 #endif
 
 #include "runtime/window/openal_audio.h"
-#include "runtime/window/packed_art.h"
 #include "runtime/window/renderer_choice.h"
 
 namespace runtime::window {
@@ -143,10 +142,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // become textures when they are first drawn, and a frame asked for before it is drawn is waited for.
   p->art_source_ = assets.art;
 #if defined(__EMSCRIPTEN__)
-  // The page has no threads: the art is read here, each sprite packed as soon as it is read.
+  // The page has no threads: the art, packed already, is read here.
   if (p->art_source_)
-    p->art_source_(resolution, [raw = p.get()](int id, SpriteFrames frames) {
-      raw->arriving_.push(id, pack(std::move(frames)));
+    p->art_source_(resolution, [raw = p.get()](int id, PackedSprite packed) {
+      raw->arriving_.push(id, std::move(packed));
     });
   p->arriving_.finish();
   p->renderer_ = create_renderer(p->window_, false);
@@ -157,7 +156,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
       ~Finish() { queue->finish(); }
     } finish{drawn};
     if (*art)
-      (*art)(resolution, [drawn](int id, SpriteFrames frames) { drawn->push(id, pack(std::move(frames))); });
+      (*art)(resolution, [drawn](int id, PackedSprite packed) { drawn->push(id, std::move(packed)); });
   });
   p->renderer_ = create_renderer(p->window_, opengl.cpu_rasteriser());
 #endif

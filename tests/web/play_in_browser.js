@@ -1,6 +1,8 @@
-// Plays the browser version in headless Chromium with touch events: the title, the tutorial's pages, one
-// purchase; reloads the page and checks that the purchase was kept; checks a screenshot for content;
-// measures the start-up and frame times and the download; takes screenshots at three window sizes.
+// Plays the browser version in headless Chromium with touch events and the mouse: the title, the
+// tutorial's pages (each touch and click counted once), one purchase; a hidden page and one being left
+// save at once; reloads the page and checks that the purchase was kept; checks a screenshot for content;
+// measures the start-up and frame times, the download and the page's memory; takes screenshots at three
+// window sizes.
 // Usage: node play_in_browser.js URL SITE_FOLDER OUT_FOLDER (puppeteer-core from NODE_PATH).
 'use strict';
 
@@ -44,6 +46,12 @@ async function tap(page, viewport, x, y) {
   await sleep(300);
 }
 
+async function click(page, viewport, x, y) {
+  const [px, py] = toPage(viewport, x, y);
+  await page.mouse.click(px, py);
+  await sleep(300);
+}
+
 const gameFrames = (page) => page.evaluate(() => (window.Module && Module.gameFrames) || 0);
 const saveFile = (page, name) => page.evaluate((n) => {
   try {
@@ -73,6 +81,37 @@ async function startUp(page) {
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await until('a first game frame', () => gameFrames(page), 30);
   return Date.now() - start;
+}
+
+// The resident memory of Chromium's biggest page process (the game's) and of its GPU process, in bytes.
+function chromiumMemory(browser) {
+  const children = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
+      const parent = stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1];
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(pid);
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  const result = { renderer: 0, gpu: 0 };
+  const visit = (pid) => {
+    for (const child of children.get(pid) || []) {
+      try {
+        const line = fs.readFileSync('/proc/' + child + '/cmdline', 'utf8');
+        const rss = 1024 * +/VmRSS:\s+(\d+)/.exec(fs.readFileSync('/proc/' + child + '/status', 'utf8'))[1];
+        if (line.includes('--type=renderer')) result.renderer = Math.max(result.renderer, rss);
+        if (line.includes('--type=gpu-process')) result.gpu = rss;
+      } catch (e) {
+        // gone meanwhile
+      }
+      visit(child);
+    }
+  };
+  visit(String(browser.process().pid));
+  return result;
 }
 
 // Distinct colours, black bar pixels and sky-coloured pixels of a PNG, counted in a blank page's canvas.
@@ -126,19 +165,51 @@ async function lookAt(browser, png, viewport) {
   const rate = ((await gameFrames(page)) - framesBefore) / 2;
   // Never faster than 30 on the 60 Hz display; a slow machine may fall a little behind.
   if (rate < 12 || rate > 36) fail('the game ran ' + rate + ' frames a second, not 30');
+  // What the page holds once playing: the game's memory, the art pack's file in it, and the processes.
+  const memory = await page.evaluate(() => ({
+    wasm_heap_bytes: HEAP8.buffer.byteLength,
+    art_file_bytes: FS.stat('/art/sprites.pack').size,
+    js_heap_used_bytes: performance.memory ? performance.memory.usedJSHeapSize : 0,
+  }));
+  const processes = chromiumMemory(browser);
   const download = { raw: 0, gzip: 0 };
   // What the page downloads: every file beside it (the benchmark in bench/ is not part of the game).
   for (const f of fs.readdirSync(site)) {
     if (!fs.statSync(path.join(site, f)).isFile()) continue;
     const data = fs.readFileSync(path.join(site, f));
     download.raw += data.length;
-    download.gzip += f.endsWith('.gz') || f.endsWith('.png') ? data.length : zlib.gzipSync(data, { level: 9 }).length;
+    const compressed = /\.(gz|png|pack)$/.test(f);  // the art pack's frames are compressed already
+    download.gzip += compressed ? data.length : zlib.gzipSync(data, { level: 9 }).length;
   }
 
   await tap(page, viewport, 960, 540);  // the title screen
   await sleep(1000);
   if ((await soundState()) !== 'running') fail('the sound did not start with the first touch (' + soundBefore + ' before it)');
-  for (let i = 0; i < 5; ++i) await tap(page, viewport, 1700, 600);  // the tutorial's pages
+  // The tutorial's pages, by touch and by mouse: each press turns one page, so a touch seen as a click too
+  // (or a click twice) would turn more. The hidden page saves the page reached at once (with the game-wide
+  // file, which play saves every 33 seconds only), and it is read there.
+  await tap(page, viewport, 1700, 600);
+  await tap(page, viewport, 1700, 600);
+  await click(page, viewport, 1700, 600);
+  const coreWritten = () => page.evaluate(() => FS.stat('/saves/CoreFile.txt').mtime.getTime());
+  const coreBefore = await coreWritten();
+  const startedBeforeHiding = await page.evaluate(() => Module.savesStarted);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await until('the saves written and stored when the page was hidden', async () =>
+    (await coreWritten()) !== coreBefore && (await page.evaluate(() => Module.savesStored)) > startedBeforeHiding, 2);
+  const tutorialPage = +(await saveFile(page, 'CoreFile.txt')).trim().split(/\s+/)[0];
+  if (tutorialPage !== 3) fail('two touches and a click turned the tutorial to page ' + tutorialPage + ', not 3');
+  await page.evaluate(() => {
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await tap(page, viewport, 1700, 600);
+  await click(page, viewport, 1700, 600);
   const target = await until('an affordable finished building on the first ground', async () => {
     const text = await saveFile(page, '0Asset.txt');
     if (!text) return null;
@@ -168,30 +239,25 @@ async function lookAt(browser, png, viewport) {
   if (!seen.bar || seen.bar.slice(0, 3).join(' ') !== '0 0 0') fail('the bar beside the picture is not black: ' + seen.bar);
   if (seen.sky < 1000) fail('too little sky in the screenshot (' + seen.sky + ' pixels)');
 
-  // A hidden page (another tab, a locked phone) saves everything at once: the game-wide file too, which
-  // play saves every 33 seconds only.
-  const coreWritten = () => page.evaluate(() => FS.stat('/saves/CoreFile.txt').mtime.getTime());
-  const coreBefore = await coreWritten();
-  const startedBeforeHiding = await page.evaluate(() => Module.savesStarted);
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
+  // A page being left (a phone may say no more than pagehide) saves everything, and a copy of the saves
+  // that would wait for the one in progress starts at once. The game is paused first, so that what is
+  // stored here is what the reload below must find (the reload leaves the page again, saving the same).
+  const coreBeforeLeaving = await coreWritten();
+  const startedWhenLeaving = await page.evaluate(() => {
+    Browser.mainLoop.pause();
+    Module.persistSaves();  // a copy in progress
+    const before = Module.savesStarted;
+    window.dispatchEvent(new PageTransitionEvent('pagehide'));
+    return Module.savesStarted - before;
   });
-  await until('the saves written and stored when the page was hidden', async () =>
-    (await coreWritten()) !== coreBefore && (await page.evaluate(() => Module.savesStored)) > startedBeforeHiding, 2);
+  if (startedWhenLeaving !== 1) fail('pagehide started ' + startedWhenLeaving + ' copies of the saves, not 1');
+  await until('the saves written and all their copies stored at pagehide', async () =>
+    (await coreWritten()) !== coreBeforeLeaving &&
+    (await page.evaluate(() => Module.savesStored === Module.savesStarted)), 5);
 
   // A reload brings back the first ground's files as the browser's storage holds them (the title screen
   // writes the game-wide file anew), and the game plays on with them.
-  // The game is paused and saved first (as leaving the page saves it again), so that what is read here is
-  // what the reload must find.
   const names = ['0Asset.txt', '0Ground.txt'];
-  await page.evaluate(() => {
-    Browser.mainLoop.pause();
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  await until('the last copy of the saves stored', () =>
-    page.evaluate(() => Module.savesStored === Module.savesStarted), 5);
   const before = {};
   for (const n of names) before[n] = await storedFile(page, n);
   const cachedLoad = await startUp(page);
@@ -250,6 +316,9 @@ async function lookAt(browser, png, viewport) {
     busy_frame_median_ms: +busy.median_ms,
     busy_frame_p90_ms: +busy.p90_ms,
     busy_frame_particles: +busy.particles,
+    ...memory,
+    renderer_rss_bytes: processes.renderer,
+    gpu_rss_bytes: processes.gpu,
   };
   fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log(JSON.stringify(figures));

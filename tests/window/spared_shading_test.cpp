@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/packed_art.h"
 #include "runtime/window/sdl_canvas.h"
 #include "runtime/window/sdl_session.h"
 
@@ -103,9 +104,9 @@ TEST(SparedShading, BigSpritesByTheirPartsAndNearestCopiesDrawTheSamePicture) {
     std::string error;
     auto canvas = SdlCanvas::make(
         renderer,
-        [](double, const runtime::ArtSink& sink) {
-          sink(kBlob, big_sprite(kBlob));
-          sink(kVignette, big_sprite(kVignette));
+        [](double, const runtime::PackedArtSink& sink) {
+          sink(kBlob, runtime::pack(big_sprite(kBlob)));
+          sink(kVignette, runtime::pack(big_sprite(kVignette)));
         },
         error);
     ASSERT_TRUE(canvas) << error;

@@ -20,27 +20,29 @@ function missing() {
     return 'This browser cannot run Tarrowmark: WebGL 2 is turned off or not supported here. ' +
       'Please turn on hardware acceleration or open the page in an up-to-date browser.';
   if (typeof DecompressionStream !== 'function')
-    return 'This browser cannot run Tarrowmark: it is too old to unpack the game\'s pictures. ' +
+    return 'This browser cannot run Tarrowmark: it is too old to unpack the game\'s fonts. ' +
       'Please open the page in an up-to-date browser.';
   return null;
 }
 
-// Files the game reads, each shipped gzipped, with the place it expects them.
+// Files the game reads, with the place it expects them. The fonts are shipped gzipped; the art pack's
+// frames are compressed already, and the game keeps them so, so the pack is loaded as it is.
 const kFiles = [
-  ['sprites.pack.gz', '/art/sprites.pack'],
+  ['sprites.pack', '/art/sprites.pack'],
   ['DejaVuSans.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'],
   ['DejaVuSans-Bold.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'],
 ];
 
-async function unpacked(url) {
+async function loaded(url) {
   const response = await fetch(url);
   if (!response.ok) throw new Error('cannot load ' + url + ' (' + response.status + ')');
-  const stream = response.body.pipeThrough(new DecompressionStream('gzip'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  const body = url.endsWith('.gz') ? new Response(response.body.pipeThrough(new DecompressionStream('gzip')))
+    : response;
+  return new Uint8Array(await body.arrayBuffer());
 }
 
 // Downloads start at once, while the game's code is still being fetched.
-const kDownloads = kFiles.map(([url]) => unpacked(url));
+const kDownloads = kFiles.map(([url]) => loaded(url));
 
 function place(path, data) {
   FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
@@ -50,13 +52,28 @@ function place(path, data) {
 // With ?bench the page runs the renderer benchmark's busy frame instead of the game (for tests/web/).
 const kBench = new URLSearchParams(location.search).has('bench');
 
-let syncing = false, syncAgain = false;
+let syncing = 0, syncAgain = false;  // copies of the saves in progress, and whether one waits for them
+
+function copySaves() {
+  syncing++;
+  Module.savesStarted++;
+  FS.syncfs(false, (err) => {
+    syncing--;
+    if (err) console.warn('the saves could not be stored', err);
+    Module.savesStored++;
+    if (syncAgain && !syncing) {
+      syncAgain = false;
+      copySaves();
+    }
+  });
+}
 
 var Module = {
   canvas: canvas,
   arguments: kBench ? ['--driver', 'opengles2', '--frames', '60', '--warmup', '20'] : ['--save-dir', '/saves'],
   // For the page's tests: copies of the saves begun, and those that have reached the browser's storage. They
-  // run one at a time, so the copy numbered savesStarted + 1 holds every save made before it began.
+  // run one after another (but for storeSavesNow), so the copy numbered savesStarted + 1 holds every save
+  // made before it began.
   savesStarted: 0,
   savesStored: 0,
   preRun: [function () {
@@ -78,17 +95,14 @@ var Module = {
       syncAgain = true;
       return;
     }
-    syncing = true;
-    Module.savesStarted++;
-    FS.syncfs(false, (err) => {
-      syncing = false;
-      if (err) console.warn('the saves could not be stored', err);
-      Module.savesStored++;
-      if (syncAgain) {
-        syncAgain = false;
-        Module.persistSaves();
-      }
-    });
+    copySaves();
+  },
+  // The page is being hidden or left: a copy waiting for the one in progress starts now, beside it (the
+  // later copy is stored after the earlier one, so the storage ends with the last saves).
+  storeSavesNow: function () {
+    if (!syncAgain) return;
+    syncAgain = false;
+    copySaves();
   },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),

@@ -3,7 +3,7 @@
 'use strict';
 
 const kCache = 'tarrowmark-VERSION';
-const kFiles = ['./', 'index.html', 'start.js', 'tarrowmark.js', 'tarrowmark.wasm', 'sprites.pack.gz',
+const kFiles = ['./', 'index.html', 'start.js', 'tarrowmark.js', 'tarrowmark.wasm', 'sprites.pack',
   'DejaVuSans.ttf.gz', 'DejaVuSans-Bold.ttf.gz', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (e) => {

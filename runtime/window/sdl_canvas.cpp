@@ -263,6 +263,11 @@ void SdlCanvas::sprite(int id, double frame, double x, double y, double scale_x,
       prepared_->draw(*art_, *f, dst, blend, alpha, additive_,
                       screen_ && !SDL_GetRenderTarget(renderer_) ? screen_() : nullptr))
     return;
+  if (!software_ && sparing_ && !plain_ && rotation == 0 && scale_x > 0 && scale_y > 0)
+    if (const SmoothMesh* mesh = art_->mesh(*f)) {
+      draw_mesh(*mesh, dst, f->w, f->h, blend, alpha);
+      return;
+    }
   SDL_Texture* texture = art_->texture(*f);
   if (!texture) return;
   if (replaying_ && software_ && f->w * f->h >= kBigFramePixels) layer_art_.push_back(f);
@@ -331,6 +336,33 @@ void SdlCanvas::choose_sampling(SDL_Texture* t, const SDL_FRect& dst, int w, int
   // The texture is bound by the change, so it must be the next one drawn, as it is here.
   SDL_RenderFlush(renderer_);
   SDL_SetTextureScaleMode(t, wanted);
+}
+
+void SdlCanvas::draw_mesh(const SmoothMesh& mesh, const SDL_FRect& dst, int w, int h, Colour blend,
+                          double alpha) {
+  flush_batch();
+  // The colours the texture would have been modulated by, worked into the points' own.
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  const int mr = byte(blend.r / 255.0 * a), mg = byte(blend.g / 255.0 * a), mb = byte(blend.b / 255.0 * a),
+            ma = byte(a);
+  auto mod = [](std::uint32_t v, int m) {
+    return static_cast<Uint8>((v * static_cast<std::uint32_t>(m) + 127) / 255);
+  };
+  const float kx = dst.w / static_cast<float>(w), ky = dst.h / static_cast<float>(h);
+  std::vector<SDL_Vertex>& points = mesh_points_;
+  points.clear();
+  std::size_t i = 0;
+  for (float y : mesh.ys)
+    for (float x : mesh.xs) {
+      const std::uint32_t c = mesh.colours[i++];
+      points.push_back(
+          {{dst.x + x * kx, dst.y + y * ky},
+           {mod((c >> 16) & 0xFF, mr), mod((c >> 8) & 0xFF, mg), mod(c & 0xFF, mb), mod(c >> 24, ma)},
+           {0, 0}});
+    }
+  SDL_SetRenderDrawBlendMode(renderer_, additive_ ? premultiplied_add_ : premultiplied_blend_);
+  SDL_RenderGeometry(renderer_, nullptr, points.data(), static_cast<int>(points.size()),
+                     mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
 }
 
 void SdlCanvas::prepare_shapes(Colour c, double alpha, SDL_Color& out) {

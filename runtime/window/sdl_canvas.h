@@ -110,6 +110,8 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   // Colour and alpha modulation and blend mode for one draw of a premultiplied texture.
   void prepare_texture(SDL_Texture* t, Colour blend, double alpha);
   void prepare_shapes(Colour c, double alpha, SDL_Color& out);
+  // A smooth frame drawn as its mesh, where its texture would have been drawn at `dst`.
+  void draw_mesh(const SmoothMesh& mesh, const SDL_FRect& dst, int w, int h, Colour blend, double alpha);
   // Nearest-texel sampling where a texture lands texel for pixel, smoothing where it is scaled.
   void choose_sampling(SDL_Texture* t, const SDL_FRect& dst, int w, int h, bool straight);
   // The picture's part of the drawable, in whole pixels.
@@ -166,6 +168,7 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
   } batch_;
+  std::vector<SDL_Vertex> mesh_points_;
   Colour background_ = kBlack;
   bool additive_ = false;
 

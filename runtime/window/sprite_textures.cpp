@@ -107,7 +107,7 @@ void SpriteTextures::add(int id, PackedSprite packed) {
   const int base = static_cast<int>(s.distinct.size());
   for (PackedFrame& f : packed.distinct) {
     if (f.base >= 0) f.base += base;
-    s.made.push_back({nullptr, f.x, f.y, f.w, f.h, id, static_cast<int>(s.made.size()), {}});
+    s.made.push_back({nullptr, f.x, f.y, f.w, f.h, id, static_cast<int>(s.made.size()), {}, {}, false});
     s.distinct.push_back(std::move(f));
   }
   int last = -1;
@@ -192,6 +192,18 @@ SDL_Texture* SpriteTextures::texture(Frame& frame) {
     frame.texture = make_texture(pixels(s, frame.index), packed.w, packed.h, frame.parts);
   }
   return frame.texture;
+}
+
+const SmoothMesh* SpriteTextures::mesh(Frame& frame) {
+  if (!frame.mesh_asked) {
+    frame.mesh_asked = true;
+    auto it = sprites_.find(frame.id);
+    if (!premultiplied_ || it == sprites_.end()) return nullptr;
+    const PackedFrame& packed = it->second.distinct.at(static_cast<std::size_t>(frame.index));
+    if (packed.w * packed.h >= kSmallestCut)
+      frame.mesh = smooth_mesh(pixels(it->second, frame.index), packed.w, packed.h);
+  }
+  return frame.mesh ? &*frame.mesh : nullptr;
 }
 
 void SpriteTextures::drop_texture(Frame& frame) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "runtime/assets.h"
 #include "runtime/packed_art.h"
 #include "runtime/sprite_registry.h"
+#include "runtime/window/smooth_mesh.h"
 
 namespace runtime::window {
 
@@ -25,6 +27,9 @@ class SpriteTextures {
     // when drawing only those spares much: a GPU, or a CPU rasteriser, shades every pixel of a quad, ink
     // or none. Empty: the whole texture is drawn.
     std::vector<SDL_Rect> parts;
+    // A smooth big frame on an accelerated renderer is drawn as a mesh of colours instead of its texture.
+    std::optional<SmoothMesh> mesh;
+    bool mesh_asked = false;
   };
   struct Sprite {
     SpriteInfo info;
@@ -65,6 +70,9 @@ class SpriteTextures {
   Frame* ink(int id, double frame);
   // Its texture, made from the packed art if need be; null when that fails.
   SDL_Texture* texture(Frame& frame);
+  // Its mesh, worked out from the packed art when first asked for; null for frames that are not smooth, or
+  // on a renderer that cannot blend premultiplied colours.
+  const SmoothMesh* mesh(Frame& frame);
   // Lets the texture go (a copy of it is kept elsewhere): it is made again when next asked for.
   void drop_texture(Frame& frame);
 

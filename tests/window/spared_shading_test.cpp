@@ -1,6 +1,7 @@
 // Big sprites drawn by their inked parts only, and copies that land texel for pixel sampled nearest, give
-// the picture of whole, smoothed copies, on an accelerated renderer (OpenGL through the off-screen video
-// driver; skipped where there is none).
+// the picture of whole, smoothed copies; smooth big sprites drawn as meshes of colours come within a few
+// levels of it. On an accelerated renderer (OpenGL through the off-screen video driver; skipped where there
+// is none).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "runtime/packed_art.h"
 #include "runtime/window/sdl_canvas.h"
 #include "runtime/window/sdl_session.h"
+#include "runtime/window/smooth_mesh.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ using runtime::Colour;
 using runtime::window::SdlCanvas;
 
 constexpr int kWidth = 1920, kHeight = 1080;
-constexpr int kBlob = 1, kVignette = 2;
+constexpr int kBlob = 1, kVignette = 2, kGlow = 3;
 
 // Premultiplied ARGB of one colour at an opacity.
 std::uint32_t premultiplied(double a, int r, int g, int b) {
@@ -58,6 +60,26 @@ runtime::SpriteFrames big_sprite(int id) {
   return s;
 }
 
+// A warm glow that fades out before its edges (a daylight overlay), in premultiplied pixels.
+runtime::Image glow_image(int w, int h) {
+  runtime::Image image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, 0)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double d = std::hypot((x + 0.5 - w * 0.42) / (w * 0.6), (y + 0.5 - h * 0.36) / (w * 0.42));
+      const double t = std::clamp(d, 0.0, 1.0), a = 0.6 * (1 - t * t * (3 - 2 * t));
+      if (a > 0) image.argb[static_cast<std::size_t>(y) * w + x] = premultiplied(a, 255, 226, 170);
+    }
+  return image;
+}
+
+runtime::SpriteFrames glow_sprite() {
+  runtime::SpriteFrames s;
+  s.info.width = 1280, s.info.height = 720, s.info.origin_x = 640, s.info.origin_y = 360;
+  s.resolution = 1;
+  s.frames.push_back(glow_image(1280, 720));
+  return s;
+}
+
 // The same sprites texel for pixel, scaled, tinted, faded, additive and mirrored, over shapes.
 void draw_scene(SdlCanvas& canvas) {
   canvas.set_background(Colour{90, 150, 200});
@@ -79,13 +101,60 @@ void draw_scene(SdlCanvas& canvas) {
   canvas.end_picture();
 }
 
+// The glow stretched over the picture as the daylight lays it, and a small one added.
+void draw_glow_scene(SdlCanvas& canvas) {
+  canvas.set_background(Colour{36, 47, 51});
+  canvas.begin_picture({kWidth, kHeight});
+  canvas.rect(300, 200, 1500, 900, Colour{120, 160, 90}, 1);
+  canvas.sprite(kGlow, 0, 960, 540, 1.5, 1.5, 0, runtime::kWhite, 0.7);
+  canvas.set_additive(true);
+  canvas.sprite(kGlow, 0, 500, 400, 0.5, 0.5, 0, Colour{200, 220, 255}, 0.5);
+  canvas.set_additive(false);
+  canvas.end_picture();
+}
+
 std::vector<std::uint32_t> read_back(SDL_Renderer* renderer) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
   return pixels;
 }
 
-TEST(SparedShading, BigSpritesByTheirPartsAndNearestCopiesDrawTheSamePicture) {
+struct Difference {
+  int worst = 0;
+  long differing = 0;  // channels
+};
+
+Difference difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  Difference out;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int d =
+          std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF));
+      out.worst = std::max(out.worst, d);
+      if (d > 0) ++out.differing;
+    }
+  return out;
+}
+
+TEST(SmoothMesh, OnlyBigSmoothPicturesGetOne) {
+  const runtime::Image glow = glow_image(1280, 720);
+  const auto mesh = runtime::window::smooth_mesh(glow.argb, glow.width, glow.height);
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(mesh->colours.size(), mesh->xs.size() * mesh->ys.size());
+  EXPECT_EQ(mesh->xs.back(), 1280.f);
+  EXPECT_EQ(mesh->ys.back(), 720.f);
+  // Cells that fade out to nothing are left out.
+  EXPECT_LT(mesh->triangles.size(), (mesh->xs.size() - 1) * (mesh->ys.size() - 1) * 6);
+
+  runtime::Image lined = glow;
+  for (int x = 0; x < lined.width; ++x)
+    lined.argb[static_cast<std::size_t>(300 * lined.width + x)] = 0xFFFFFFFF;
+  EXPECT_FALSE(runtime::window::smooth_mesh(lined.argb, lined.width, lined.height)) << "a sharp line";
+  const runtime::Image small = glow_image(200, 120);
+  EXPECT_FALSE(runtime::window::smooth_mesh(small.argb, small.width, small.height)) << "too small to gain";
+}
+
+TEST(SparedShading, PartsNearestCopiesAndMeshesDrawThePictureOfWholeCopies) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   runtime::window::SdlSession session(SDL_INIT_VIDEO);
   ASSERT_TRUE(session.ok()) << SDL_GetError();
@@ -99,7 +168,7 @@ TEST(SparedShading, BigSpritesByTheirPartsAndNearestCopiesDrawTheSamePicture) {
     if (window) SDL_DestroyWindow(window);
     GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
   }
-  std::vector<std::uint32_t> whole, spared;
+  std::vector<std::uint32_t> whole, spared, glow_whole, glow_spared;
   {
     std::string error;
     auto canvas = SdlCanvas::make(
@@ -107,6 +176,7 @@ TEST(SparedShading, BigSpritesByTheirPartsAndNearestCopiesDrawTheSamePicture) {
         [](double, const runtime::PackedArtSink& sink) {
           sink(kBlob, runtime::pack(big_sprite(kBlob)));
           sink(kVignette, runtime::pack(big_sprite(kVignette)));
+          sink(kGlow, runtime::pack(glow_sprite()));
         },
         error);
     ASSERT_TRUE(canvas) << error;
@@ -117,22 +187,24 @@ TEST(SparedShading, BigSpritesByTheirPartsAndNearestCopiesDrawTheSamePicture) {
     canvas->set_sparing(true);
     draw_scene(*canvas);
     spared = read_back(renderer);
+    canvas->set_sparing(false);
+    draw_glow_scene(*canvas);
+    glow_whole = read_back(renderer);
+    canvas->set_sparing(true);
+    draw_glow_scene(*canvas);
+    glow_spared = read_back(renderer);
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
 
-  int worst = 0;
-  long differing = 0;
-  for (std::size_t i = 0; i < whole.size(); ++i)
-    for (int shift = 0; shift < 24; shift += 8) {
-      const int d = std::abs(static_cast<int>((whole[i] >> shift) & 0xFF) -
-                             static_cast<int>((spared[i] >> shift) & 0xFF));
-      worst = std::max(worst, d);
-      if (d > 0) ++differing;
-    }
+  const Difference d = difference(whole, spared);
   // Rounding apart at most, where a part's edge meets its neighbour's.
-  EXPECT_LE(worst, 1) << differing << " channels differ in " << info.name;
-  EXPECT_LE(differing, kWidth * kHeight / 1000);
+  EXPECT_LE(d.worst, 1) << d.differing << " channels differ in " << info.name;
+  EXPECT_LE(d.differing, kWidth * kHeight / 1000);
+  // The glow's mesh strays no further than the glow's own rounding; a glow drawn out of place, or without
+  // its tint or fade, is off by tens of levels.
+  const Difference g = difference(glow_whole, glow_spared);
+  EXPECT_LE(g.worst, 3) << g.differing << " channels differ in the glow";
   long inked = 0;
   for (std::uint32_t p : spared) inked += (p & 0xFFFFFF) != 0x5A96C8;
   EXPECT_GT(inked, kWidth * kHeight / 4) << "the scene was drawn";

@@ -19,8 +19,8 @@ namespace panel {
 using presentation::in_range;
 
 void MapPanel::on_create() {
+  // The view's surface (some six megabytes at 1080 lines) is made when the view first opens.
   timer[0] = 1;
-  upg = game_.world().platform().canvas().create_surface(kPrestigeSurfaceWidth, kPrestigeSurfaceHeight);
 }
 
 void MapPanel::begin_update() {
@@ -39,14 +39,9 @@ void MapPanel::update() {
 void MapPanel::update_prestige_view() {
   if (!prestige_view_shown()) return;
   runtime::Canvas& canvas = game_.world().platform().canvas();
-  if (!canvas.surface_exists(upg)) {
-    // Lost with the renderer's targets: blank for this one frame, drawn again from the next.
-    upg = canvas.create_surface(kPrestigeSurfaceWidth, kPrestigeSurfaceHeight);
-    canvas.set_target(upg);
-    canvas.clear_target(runtime::kBlack, 0);
-    canvas.reset_target();
-    return;
-  }
+  // Made on first opening, and again when lost with the renderer's targets; drawn at once either way.
+  if (!canvas.surface_exists(upg)) upg = canvas.create_surface(kPrestigeSurfaceWidth, kPrestigeSurfaceHeight);
+  if (!canvas.surface_exists(upg)) return;
   grounds::Ground* ground = game_.current();
   canvas.set_target(upg);
   canvas.clear_target(runtime::kBlack, 0);

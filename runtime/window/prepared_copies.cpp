@@ -9,12 +9,33 @@
 
 namespace runtime::window {
 
+void PreparedCopies::let_go(Copy& c) {
+  if (c.full) SDL_DestroyTexture(c.full);
+  if (c.faded) SDL_DestroyTexture(c.faded);
+  c.full = c.faded = nullptr;
+}
+
 void PreparedCopies::drop() {
-  for (auto& [source, c] : copies_) {
-    if (c.full) SDL_DestroyTexture(c.full);
-    if (c.faded) SDL_DestroyTexture(c.faded);
-  }
+  for (auto& [source, c] : copies_) let_go(c);
   copies_.clear();
+}
+
+void PreparedCopies::drop_idle(std::uint64_t now) {
+  swept_at_ = now;
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (now - it->second.drawn_at < kIdleMs) {
+      ++it;
+      continue;
+    }
+    let_go(it->second);
+    it = copies_.erase(it);
+  }
+}
+
+std::size_t PreparedCopies::kept_bytes() const {
+  std::size_t n = 0;
+  for (const auto& [source, c] : copies_) n += c.pixels.size() * sizeof(std::uint32_t);
+  return n;
 }
 
 namespace {
@@ -32,9 +53,7 @@ void fade(std::vector<std::uint32_t>& pixels, int step) {
 }  // namespace
 
 bool PreparedCopies::make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint) {
-  if (c.full) SDL_DestroyTexture(c.full);
-  if (c.faded) SDL_DestroyTexture(c.faded);
-  c.faded = nullptr;
+  let_go(c);
   c.faded_step = 0;
   std::vector<std::uint32_t>().swap(c.pixels);
   c.full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -91,7 +110,10 @@ bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, con
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if (w * h < 512 * 512) return false;
   const std::uint32_t key = std::uint32_t{tint.r} << 16 | std::uint32_t{tint.g} << 8 | tint.b;
+  const std::uint64_t now = clock_();
+  if (now - swept_at_ >= kSweepMs) drop_idle(now);
   Copy& c = copies_[{frame.id, frame.index}];
+  c.drawn_at = now;
   const bool here = !additive && blends_directly(screen);
   const bool ready = (here ? !c.pixels.empty() : c.full != nullptr) && c.ready_w == w && c.ready_h == h &&
                      c.ready_tint == key;

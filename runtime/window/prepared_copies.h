@@ -9,7 +9,8 @@
 //
 // Drawn straight onto the screen's own surface, the copies are kept as pixels rather than textures and
 // blended here, with the blitter's own arithmetic but some five times faster; the art's own texture then
-// goes, as it is not drawn from.
+// goes, as it is not drawn from. A copy not drawn for a few seconds goes too (the title's pictures once
+// the game is entered, a ground's picture at a size it is no longer drawn at).
 #pragma once
 
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/window/idle_clock.h"
 #include "runtime/window/sprite_textures.h"
 
 namespace runtime::window {
@@ -42,6 +44,10 @@ class PreparedCopies {
             double alpha, bool additive, SDL_Surface* screen);
   // Every copy goes: the art or the renderer's textures changed.
   void drop();
+  void set_clock(IdleClock clock) { clock_ = std::move(clock); }
+  // How many copies there are and how many bytes of pixels they keep, for measuring.
+  std::size_t copies() const { return copies_.size(); }
+  std::size_t kept_bytes() const;
 
   static constexpr int kOpacitySteps = 64;
 
@@ -56,7 +62,10 @@ class PreparedCopies {
     int faded_step = 0;
     // Blended here instead: the full copy's pixels, read back once, faded as they are blended.
     std::vector<std::uint32_t> pixels;
+    std::uint64_t drawn_at = 0;  // in the clock's milliseconds
   };
+  static void let_go(Copy& c);
+  void drop_idle(std::uint64_t now);
   bool make_full(Copy& c, SDL_Texture* source, int w, int h, Colour tint);
   bool make_faded(Copy& c, int step);
   // The full copy's texture becomes pixels.
@@ -66,6 +75,8 @@ class PreparedCopies {
   std::function<void()> restore_target_;
   std::map<std::pair<int, int>, Copy> copies_;  // by sprite and distinct frame
   std::vector<std::uint32_t> pixels_;           // scratch for working out a faded copy
+  IdleClock clock_ = sdl_clock();
+  std::uint64_t swept_at_ = 0;
 };
 
 }  // namespace runtime::window

@@ -154,9 +154,12 @@ void SdlText::draw(std::string_view s, double x, double y, const TextStyle& styl
 }
 
 const SdlText::Line* SdlText::rendered(std::string_view line, Font f) {
+  const std::uint64_t now = clock_();
   std::string key = cache_key(line, f);
   if (auto it = cache_.find(key); it != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
+    it->second.age->drawn_at = now;
+    evict_to_fit(now);
     return &it->second;
   }
   SDL_Surface* surface = TTF_RenderUTF8_Blended(render_[static_cast<std::size_t>(f)], key.c_str() + 1,
@@ -170,17 +173,19 @@ const SdlText::Line* SdlText::rendered(std::string_view line, Font f) {
   if (!texture) return nullptr;
   l.texture = texture;
   cached_pixels_ += static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h);
-  ages_.push_front(key);
+  ages_.push_front({key, now});
   l.age = ages_.begin();
   auto it = cache_.emplace(std::move(key), l).first;
-  evict_to_fit();
+  evict_to_fit(now);
   return &it->second;
 }
 
-void SdlText::evict_to_fit() {
-  // The newest line always stays, however large.
-  while (ages_.size() > 1 && (ages_.size() > kMaxLines || cached_pixels_ > kMaxPixels)) {
-    auto it = cache_.find(ages_.back());
+void SdlText::evict_to_fit(std::uint64_t now) {
+  // The newest line always stays, however large. The oldest is last, so the idle ones go from the back.
+  while (ages_.size() > 1) {
+    const bool idle = now - ages_.back().drawn_at >= kIdleMs;
+    if (!idle && ages_.size() <= kMaxLines && cached_pixels_ <= kMaxPixels) break;
+    auto it = cache_.find(ages_.back().key);
     cached_pixels_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h);
     SDL_DestroyTexture(it->second.texture);
     cache_.erase(it);

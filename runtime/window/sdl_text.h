@@ -1,5 +1,6 @@
 // Text in the window: DejaVu Sans at one size and weight per game font, laid out in picture units and
-// rendered at the drawable's pixel scale, with a bounded cache of line textures.
+// rendered at the drawable's pixel scale, with a bounded cache of line textures that lets lines go once
+// they have not been drawn for a few seconds.
 #pragma once
 
 #include <SDL.h>
@@ -7,12 +8,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "runtime/canvas.h"
+#include "runtime/window/idle_clock.h"
 
 namespace runtime::window {
 
@@ -39,19 +42,30 @@ class SdlText {
   // After the renderer lost its textures.
   void forget_textures();
 
+  // Lines not drawn for kIdleMs (idle_clock.h) go: prices and eased figures change every frame, and a line
+  // shown once would otherwise stay until the cache is full.
+  void set_clock(IdleClock clock) { clock_ = std::move(clock); }
+  // How many lines and pixels the cache holds, for measuring.
+  std::size_t cached_lines() const { return cache_.size(); }
+  std::size_t cached_pixels() const { return cached_pixels_; }
+
  private:
   static constexpr int kFonts = 9;
+  struct Age {
+    std::string key;
+    std::uint64_t drawn_at = 0;  // in the clock's milliseconds
+  };
   struct Line {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
-    std::list<std::string>::iterator age;
+    std::list<Age>::iterator age;
   };
 
   TTF_Font* layout_font(Font f) { return layout_[static_cast<std::size_t>(f)]; }
   double line_width(std::string_view line, Font f);
   double line_skip(Font f);
   const Line* rendered(std::string_view line, Font f);
-  void evict_to_fit();
+  void evict_to_fit(std::uint64_t now);
 
   SDL_Renderer* renderer_;
   std::array<TTF_Font*, kFonts> layout_{};  // at the game's sizes: every measure comes from these
@@ -59,9 +73,10 @@ class SdlText {
   std::array<double, kFonts> render_ratio_{};
   double pixel_scale_ = 0;
   std::unordered_map<std::string, Line> cache_;
-  std::list<std::string> ages_;  // most recently drawn first
+  std::list<Age> ages_;  // most recently drawn first
   std::size_t cached_pixels_ = 0;
   std::unordered_map<std::string, double> widths_;  // by the same keys, measured with the layout fonts
+  IdleClock clock_ = sdl_clock();
 };
 
 }  // namespace runtime::window

@@ -1,5 +1,5 @@
-// Keeping the packed art and making a frame's texture when it is first drawn, converted when the renderer
-// cannot blend premultiplied pixels.
+// Keeping the packed art and making a frame's texture when it is drawn, converted when the renderer cannot
+// blend premultiplied pixels, and letting idle textures go.
 #include "runtime/window/sprite_textures.h"
 
 #include <algorithm>
@@ -184,6 +184,10 @@ SpriteTextures::Frame* SpriteTextures::ink(int id, double frame) {
 }
 
 SDL_Texture* SpriteTextures::texture(Frame& frame) {
+  const std::uint64_t now = clock_();
+  frame.drawn_at = now;
+  // A few thousand frames at most to look over.
+  if (now - swept_at_ >= kSweepMs) drop_idle(now);
   if (!frame.texture) {
     auto it = sprites_.find(frame.id);
     if (it == sprites_.end()) return nullptr;
@@ -204,6 +208,21 @@ const SmoothMesh* SpriteTextures::mesh(Frame& frame) {
       frame.mesh = smooth_mesh(pixels(it->second, frame.index), packed.w, packed.h);
   }
   return frame.mesh ? &*frame.mesh : nullptr;
+}
+
+void SpriteTextures::drop_idle(std::uint64_t now) {
+  swept_at_ = now;
+  for (auto& [id, s] : sprites_)
+    for (Frame& f : s.made)
+      if (f.texture && now - f.drawn_at >= kIdleMs) drop_texture(f);
+}
+
+int SpriteTextures::textures() const {
+  int n = 0;
+  for (const auto& [id, s] : sprites_)
+    n += static_cast<int>(
+        std::count_if(s.made.begin(), s.made.end(), [](const Frame& f) { return f.texture; }));
+  return n;
 }
 
 void SpriteTextures::drop_texture(Frame& frame) {

@@ -1,9 +1,11 @@
 // The game's art as renderer textures: drawn by the game's art source at the chosen resolution and kept
-// packed, each distinct frame made a texture (cut to its ink) only when it is first drawn.
+// packed, each distinct frame made a texture (cut to its ink) only when it is drawn, and let go again once
+// it has not been drawn for a few seconds (a building's frames while it rose, the title's pictures).
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "runtime/assets.h"
 #include "runtime/packed_art.h"
 #include "runtime/sprite_registry.h"
+#include "runtime/window/idle_clock.h"
 #include "runtime/window/smooth_mesh.h"
 
 namespace runtime::window {
@@ -30,6 +33,7 @@ class SpriteTextures {
     // A smooth big frame on an accelerated renderer is drawn as a mesh of colours instead of its texture.
     std::optional<SmoothMesh> mesh;
     bool mesh_asked = false;
+    std::uint64_t drawn_at = 0;  // when its texture was last asked for, in the clock's milliseconds
   };
   struct Sprite {
     SpriteInfo info;
@@ -59,6 +63,9 @@ class SpriteTextures {
   // Every texture goes (the renderer lost them); the packed art stays and makes them again.
   void forget_textures();
   double resolution() const { return resolution_; }
+  void set_clock(IdleClock clock) { clock_ = std::move(clock); }
+  // How many textures are made, for measuring.
+  int textures() const;
 
   const Sprite* find(int id) const {
     auto it = sprites_.find(id);
@@ -68,7 +75,8 @@ class SpriteTextures {
   bool arrived(int id, double frame) const;
   // The frame to draw (whole frames, wrapping round, as the hit masks choose); nothing when it has no ink.
   Frame* ink(int id, double frame);
-  // Its texture, made from the packed art if need be; null when that fails.
+  // Its texture, made from the packed art if need be; null when that fails. Textures idle for kIdleMs
+  // (idle_clock.h) go meanwhile: a texture is good until the next call.
   SDL_Texture* texture(Frame& frame);
   // Its mesh, worked out from the packed art when first asked for; null for frames that are not smooth, or
   // on a renderer that cannot blend premultiplied colours.
@@ -80,6 +88,7 @@ class SpriteTextures {
   SDL_Texture* make_texture(std::vector<std::uint32_t> pixels, int w, int h, std::vector<SDL_Rect>& parts);
   // A distinct frame's pixels, made on its base's when it was packed as changes; empty when damaged.
   static std::vector<std::uint32_t> pixels(Sprite& s, int index);
+  void drop_idle(std::uint64_t now);
   // The entry in the sprite's distinct frames for a frame number; -1 when it has not come.
   static int index_of(const Sprite& s, double frame);
 
@@ -88,6 +97,8 @@ class SpriteTextures {
   ArtSource source_;
   double resolution_ = 0;
   std::unordered_map<int, Sprite> sprites_;
+  IdleClock clock_ = sdl_clock();
+  std::uint64_t swept_at_ = 0;
 };
 
 }  // namespace runtime::window

@@ -78,6 +78,7 @@ class WindowPlatform final : public Platform {
   Pointer pointer_;
   Keys keys_, next_keys_;
   FramePacer pacer_;
+  std::optional<FramePacer::Clock::time_point> next_frame_at_;  // when the next frame may start
   SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before it went fullscreen
   bool shown_ = false;
   bool fullscreen_when_shown_ = false;

@@ -81,9 +81,11 @@ TEST_F(PrestigeViewTest, ThePressOnTheButtonAsDrawnTakesThePrestigeAndTheViewFad
   EXPECT_TRUE(screen.sprites(static_cast<int>(presentation::Sprite::prestige)).empty());
 }
 
-TEST_F(PrestigeViewTest, ALostSurfaceIsMadeAgain) {
+TEST_F(PrestigeViewTest, TheSurfaceIsMadeWhenTheViewFirstOpensAndAgainWhenLost) {
   start();
+  EXPECT_FALSE(game().world().platform().canvas().surface_exists(panel().upg));
   open_view(0);
+  EXPECT_TRUE(game().world().platform().canvas().surface_exists(panel().upg));
   const int before = panel().upg;
   // The headless canvas keeps surfaces; losing one is forced by pointing the panel at one that never was.
   panel().upg = -5;

@@ -145,6 +145,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // Each sprite is packed as soon as it is drawn, while the window opens and the game starts; its frames
   // become textures when they are first drawn, and a frame asked for before it is drawn is waited for.
   p->art_source_ = assets.art;
+  // The renderer draws flat pictures: a depth buffer the size of the window would only cost memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #if defined(__EMSCRIPTEN__)
   // The page has no threads: the art, packed already, is read here.
   if (p->art_source_)

@@ -19,19 +19,23 @@ namespace {
 using Masks = std::vector<std::shared_ptr<const runtime::HitMask>>;
 
 // Only what is tapped needs a mask: buildings (one shape for all their frames: the finished building),
-// the mineshaft (per frame) and the ship's mooring, where the docked ship lies too. A building's mask is
-// drawn when it is first tapped at, so that start-up does not draw every building of every ground.
+// the mineshaft (per frame) and the ship's mooring, where the docked ship lies too. Each mask is drawn when
+// it is first tapped at, so that start-up, which waits for this, draws none of them.
 std::map<int, Masks> draw_masks() {
   std::map<int, Masks> masks;
   for (int i = 0; i <= static_cast<int>(Sprite::last_estate); ++i)
     if (const art::EstateArt* a = art::estate_art(static_cast<Sprite>(i)))
       masks[i] = {std::make_shared<const runtime::HitMask>(
           [a] { return *art::mask_of(art::finished_building(*a, 1)); })};
-  Masks mine;
-  for (const runtime::Image& f : art::draw_mineshaft(1)) mine.push_back(art::mask_of(f));
-  masks[static_cast<int>(Sprite::mineshaft)] = mine;
-  const std::array<runtime::Image, 2> moored = {art::draw_mooring_frame(0, 1), art::draw_ship_frame(0, 1)};
-  masks[static_cast<int>(Sprite::ship_hull)] = {art::mask_of_all(moored.data(), moored.size())};
+  // The mineshaft's two frames: closed and open.
+  Masks& mine = masks[static_cast<int>(Sprite::mineshaft)];
+  for (std::size_t frame = 0; frame < 2; ++frame)
+    mine.push_back(std::make_shared<const runtime::HitMask>(
+        [frame] { return *art::mask_of(art::draw_mineshaft(1).at(frame)); }));
+  masks[static_cast<int>(Sprite::ship_hull)] = {std::make_shared<const runtime::HitMask>([] {
+    const std::array<runtime::Image, 2> moored = {art::draw_mooring_frame(0, 1), art::draw_ship_frame(0, 1)};
+    return *art::mask_of_all(moored.data(), moored.size());
+  })};
   return masks;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/window/sprite_textures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -10,15 +11,33 @@ namespace runtime::window {
 
 namespace {
 
+// Straight channel values by alpha and premultiplied value, worked out once: the division per channel is
+// most of what a big frame's first texture costs on the software renderer.
+struct StraightTable {
+  std::array<std::uint8_t, 256 * 256> value{};
+  StraightTable() {
+    for (std::uint32_t a = 1; a < 256; ++a)
+      for (std::uint32_t c = 0; c < 256; ++c)
+        value[a * 256 + c] = static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+  }
+};
+
 void unpremultiply(std::vector<std::uint32_t>& px) {
+  static const StraightTable table;
+  // Flat art repeats its pixels: the last one worked out is kept.
+  std::uint32_t last_in = 0, last_out = 0;
   for (std::uint32_t& p : px) {
-    std::uint32_t a = p >> 24;
+    const std::uint32_t a = p >> 24;
     if (a == 0 || a == 255) continue;
-    auto channel = [&](int shift) {
-      std::uint32_t c = (p >> shift) & 0xFF;
-      return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
-    };
-    p = (a << 24) | channel(16) | channel(8) | channel(0);
+    if (p == last_in) {
+      p = last_out;
+      continue;
+    }
+    const std::uint8_t* row = table.value.data() + a * 256;
+    last_in = p;
+    p = (a << 24) | std::uint32_t{row[(p >> 16) & 0xFF]} << 16 | std::uint32_t{row[(p >> 8) & 0xFF]} << 8 |
+        row[p & 0xFF];
+    last_out = p;
   }
 }
 

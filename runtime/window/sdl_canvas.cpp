@@ -136,6 +136,11 @@ void SdlCanvas::targets_lost() {
 }
 
 void SdlCanvas::device_lost() {
+  release_renderer();
+  make_disc();
+}
+
+void SdlCanvas::release_renderer() {
   // What was batched was drawn on the lost device.
   batch_.vertices.clear();
   batch_.indices.clear();
@@ -144,6 +149,14 @@ void SdlCanvas::device_lost() {
   drop_discs();
   art_->forget_textures();
   if (disc_) SDL_DestroyTexture(disc_);
+  disc_ = nullptr;
+}
+
+void SdlCanvas::use_renderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  text_->use_renderer(renderer);
+  art_->use_renderer(renderer);
+  if (prepared_) prepared_ = std::make_unique<PreparedCopies>(renderer_, [this] { restore_target(); });
   make_disc();
 }
 

@@ -49,6 +49,13 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   void targets_lost();
   // The renderer lost every texture: surfaces go, the art and the text are made again.
   void device_lost();
+  // The renderer itself is to be remade (a WebGL context that was lost and restored keeps none of the
+  // renderer's objects): every texture goes, while the old renderer still stands.
+  void release_renderer();
+  // Draws on `renderer` from now on, as it did on the one it replaces: the same background, viewport and
+  // surface numbers. The art and the text are made again as they are drawn; surfaces are gone, so their
+  // owners make them anew.
+  void use_renderer(SDL_Renderer* renderer);
 
   void set_background(Colour c) override { background_ = c; }
   void set_additive(bool on) override { additive_ = on; }

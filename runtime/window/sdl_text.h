@@ -41,6 +41,8 @@ class SdlText {
 
   // After the renderer lost its textures.
   void forget_textures();
+  // Renders with this renderer from now on (after forget_textures, the old one's textures being gone).
+  void use_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
   // Lines not drawn for kIdleMs (idle_clock.h) go: prices and eased figures change every frame, and a line
   // shown once would otherwise stay until the cache is full.

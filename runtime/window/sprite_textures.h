@@ -62,6 +62,8 @@ class SpriteTextures {
   void release();
   // Every texture goes (the renderer lost them); the packed art stays and makes them again.
   void forget_textures();
+  // Makes the textures with this renderer from now on (after forget_textures).
+  void use_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
   double resolution() const { return resolution_; }
   void set_clock(IdleClock clock) { clock_ = std::move(clock); }
   // How many textures are made, for measuring.

@@ -15,6 +15,10 @@
 #include <malloc.h>
 #endif
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "runtime/window/openal_audio.h"
 #include "runtime/window/renderer_choice.h"
 
@@ -155,6 +159,18 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
     });
   p->arriving_.finish();
   p->renderer_ = create_renderer(p->window_, false);
+  // A phone takes the page's WebGL context away when the player switches apps, a GPU reset takes it too.
+  // Cancelling the loss is what lets the browser restore it; the frames then see the restore.
+  EM_ASM({
+    Module.webglContext = 'kept';
+    Module.canvas.addEventListener(
+        'webglcontextlost', function(e) {
+          e.preventDefault();
+          Module.webglContext = 'lost';
+        });
+    Module.canvas.addEventListener(
+        'webglcontextrestored', function() { Module.webglContext = 'restored'; });
+  });
 #else
   p->drawing_ = std::async(std::launch::async, [resolution, art = &p->art_source_, drawn = &p->arriving_] {
     struct Finish {
@@ -247,6 +263,38 @@ Extent WindowPlatform::picture_extent() const {
 Point WindowPlatform::to_picture(double window_x, double window_y) const {
   return window_to_picture(window_extent(), drawable_extent(), {window_x, window_y});
 }
+
+#if defined(__EMSCRIPTEN__)
+bool WindowPlatform::follow_webgl_context() {
+  // 0 kept, 1 lost, 2 restored.
+  const int state = EM_ASM_INT({
+    return Module.webglContext == 'lost' ? 1 : Module.webglContext == 'restored' ? 2 : 0;
+  });
+  if (state == 1) context_lost_ = true;
+  if (state != 2) return !context_lost_;
+  // The restored context has none of the renderer's shaders, buffers and textures, whose names SDL keeps:
+  // the renderer is made anew on it.
+  canvas_->release_renderer();
+  // Deleting a GL context takes every page event handler off its canvas with it, SDL's mouse and touch
+  // among them, which the window still needs.
+  EM_ASM({
+    const remove = JSEvents.removeAllHandlersOnTarget;
+    JSEvents.removeAllHandlersOnTarget = function(){};
+    Module.removeHandlers = remove;
+  });
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  EM_ASM({ JSEvents.removeAllHandlersOnTarget = Module.removeHandlers; });
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) return false;  // tried again next frame
+  canvas_->use_renderer(renderer_);
+  context_lost_ = false;
+  EM_ASM({
+    Module.webglContext = 'kept';
+    Module.renderersRemade = (Module.renderersRemade || 0) + 1;
+  });
+  return true;
+}
+#endif
 
 void WindowPlatform::take_art() {
   for (auto& [id, packed] : arriving_.take()) canvas_->add_art(id, std::move(packed));
@@ -474,6 +522,9 @@ bool WindowPlatform::begin_frame(long) {
   next_keys_ = {};
   // A window that cannot be seen is not drawn, but the game goes on.
   visible_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+#if defined(__EMSCRIPTEN__)
+  if (!follow_webgl_context()) visible_ = false;
+#endif
   drew_ = visible_;
   if (drew_) canvas_->begin_picture(picture_extent());
   pointer_ = tracker_.next_frame();

@@ -65,6 +65,12 @@ class WindowPlatform final : public Platform {
   void choose_art_resolution();
   // The sprites drawn since last asked, into the canvas.
   void take_art();
+#if defined(__EMSCRIPTEN__)
+  // The page's WebGL context: while it is lost nothing is drawn (the game goes on); once it is restored the
+  // renderer is made anew. False while there is nothing to draw on.
+  bool follow_webgl_context();
+  bool context_lost_ = false;
+#endif
 
   std::unique_ptr<SdlSession> sdl_;
   SDL_Window* window_ = nullptr;

@@ -1,8 +1,8 @@
 // Plays the browser version in headless Chromium with touch events and the mouse: the title, the
-// tutorial's pages (each touch and click counted once), one purchase; a hidden page and one being left
-// save at once; reloads the page and checks that the purchase was kept; checks a screenshot for content;
-// measures the start-up and frame times, the download and the page's memory; takes screenshots at three
-// window sizes.
+// tutorial's pages (each touch and click counted once), a lost and restored WebGL context, one purchase; a
+// hidden page and one being left save at once; reloads the page and checks that the purchase was kept;
+// checks screenshots for content; measures the start-up and frame times, the download and the page's
+// memory; takes screenshots at three window sizes.
 // Usage: node play_in_browser.js URL SITE_FOLDER OUT_FOLDER (puppeteer-core from NODE_PATH).
 'use strict';
 
@@ -144,6 +144,15 @@ async function lookAt(browser, png, viewport) {
   return result;
 }
 
+// A screenshot of the game shows a picture, not a blank or an error: many colours, black bars, the sky.
+async function checkPicture(browser, png, viewport, when) {
+  const seen = await lookAt(browser, png, viewport);
+  if (seen.colours < 200) fail('the screenshot ' + when + ' has only ' + seen.colours + ' colours');
+  if (!seen.bar || seen.bar.slice(0, 3).join(' ') !== '0 0 0') fail('the bar beside the picture ' + when + ' is not black: ' + seen.bar);
+  if (seen.sky < 1000) fail('too little sky in the screenshot ' + when + ' (' + seen.sky + ' pixels)');
+  return seen;
+}
+
 (async () => {
   const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args: kArgs });
   const page = await browser.newPage();
@@ -210,6 +219,26 @@ async function lookAt(browser, png, viewport) {
   });
   await tap(page, viewport, 1700, 600);
   await click(page, viewport, 1700, 600);
+
+  // A lost WebGL context (a phone switching apps, a GPU reset): the game plays on unseen, and once the
+  // browser restores the context the picture comes back whole. The purchase below is made by touch after it.
+  await page.evaluate(() => {
+    window.loseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    loseContext.loseContext();
+  });
+  await until('the lost context seen by the game', () => page.evaluate(() => Module.webglContext === 'lost'), 5);
+  const framesLost = await gameFrames(page);
+  await sleep(1000);
+  if ((await gameFrames(page)) - framesLost < 10) fail('the game stopped while its WebGL context was lost');
+  const remade = await page.evaluate(() => Module.renderersRemade || 0);
+  await page.evaluate(() => loseContext.restoreContext());
+  await until('the renderer made anew on the restored context', () =>
+    page.evaluate((n) => Module.webglContext === 'kept' && Module.renderersRemade === n + 1, remade), 5);
+  await sleep(1000);
+  const restoredShot = await page.screenshot();
+  fs.writeFileSync(path.join(out, 'restored.png'), restoredShot);
+  await checkPicture(browser, restoredShot, viewport, 'after the WebGL context was restored');
+
   const target = await until('an affordable finished building on the first ground', async () => {
     const text = await saveFile(page, '0Asset.txt');
     if (!text) return null;
@@ -234,10 +263,7 @@ async function lookAt(browser, png, viewport) {
   const frameTimes = await page.evaluate(() => Module.frameTimes.slice());
   const shot = await page.screenshot();
   fs.writeFileSync(path.join(out, 'game.png'), shot);
-  const seen = await lookAt(browser, shot, viewport);
-  if (seen.colours < 200) fail('the screenshot has only ' + seen.colours + ' colours');
-  if (!seen.bar || seen.bar.slice(0, 3).join(' ') !== '0 0 0') fail('the bar beside the picture is not black: ' + seen.bar);
-  if (seen.sky < 1000) fail('too little sky in the screenshot (' + seen.sky + ' pixels)');
+  const seen = await checkPicture(browser, shot, viewport, 'of the game');
 
   // A page being left (a phone may say no more than pagehide) saves everything, and a copy of the saves
   // that would wait for the one in progress starts at once. The game is paused first, so that what is

@@ -44,6 +44,8 @@ class PreparedCopies {
             double alpha, bool additive, SDL_Surface* screen);
   // Every copy goes: the art or the renderer's textures changed.
   void drop();
+  // Makes the copies with this renderer from now on (after drop).
+  void use_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
   void set_clock(IdleClock clock) { clock_ = std::move(clock); }
   // How many copies there are and how many bytes of pixels they keep, for measuring.
   std::size_t copies() const { return copies_.size(); }

@@ -156,7 +156,7 @@ void SdlCanvas::use_renderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
   text_->use_renderer(renderer);
   art_->use_renderer(renderer);
-  if (prepared_) prepared_ = std::make_unique<PreparedCopies>(renderer_, [this] { restore_target(); });
+  if (prepared_) prepared_->use_renderer(renderer);
   make_disc();
 }
 

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "runtime/packed_art.h"
 #include "runtime/window/sdl_canvas.h"
 #include "runtime/window/sdl_session.h"
+#include "tests/window/accelerated_window.h"
 
 namespace {
 
@@ -62,33 +62,19 @@ void draw(SdlCanvas& canvas, int& surface) {
   canvas.end_picture();
 }
 
-std::vector<std::uint32_t> read_back(SDL_Renderer* renderer) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
-  return pixels;
-}
-
 TEST(RenewedRenderer, TheCanvasDrawsTheSamePictureOnTheNewRenderer) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   runtime::window::SdlSession session(SDL_INIT_VIDEO);
   ASSERT_TRUE(session.ok()) << SDL_GetError();
-  SDL_Window* window =
-      SDL_CreateWindow("renewed", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, accelerated) : nullptr;
-  SDL_RendererInfo info{};
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) == "software") {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
-  }
+  runtime::window::testing::AcceleratedWindow window(kWidth, kHeight);
+  if (!window.renderer) GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
   std::vector<std::uint32_t> before, after;
   int surface = 0, old_surface = 0;
   bool surface_kept = true;
   {
     std::string error;
     auto canvas = SdlCanvas::make(
-        renderer,
+        window.renderer,
         [](double, const runtime::PackedArtSink& sink) {
           sink(kSmall, runtime::pack(sprite(kSmall)));
           sink(kBig, runtime::pack(sprite(kBig)));
@@ -98,20 +84,18 @@ TEST(RenewedRenderer, TheCanvasDrawsTheSamePictureOnTheNewRenderer) {
     canvas->use_art_resolution(1);
     canvas->set_background(Colour{90, 150, 200});
     draw(*canvas, surface);
-    before = read_back(renderer);
+    before = window.read_back();
     old_surface = surface;
 
     canvas->release_renderer();
-    SDL_DestroyRenderer(renderer);
-    renderer = SDL_CreateRenderer(window, -1, accelerated);
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    canvas->use_renderer(renderer);
+    SDL_DestroyRenderer(window.renderer);
+    window.renderer = SDL_CreateRenderer(window.window, -1, window.kFlags);
+    ASSERT_TRUE(window.renderer) << SDL_GetError();
+    canvas->use_renderer(window.renderer);
     surface_kept = canvas->surface_exists(old_surface);
     draw(*canvas, surface);
-    after = read_back(renderer);
+    after = window.read_back();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
 
   EXPECT_FALSE(surface_kept) << "a surface of the old renderer";
   EXPECT_GT(surface, old_surface) << "a surface made anew takes a new number";

@@ -12,6 +12,7 @@
 
 #include "runtime/window/sdl_canvas.h"
 #include "runtime/window/sdl_session.h"
+#include "tests/window/accelerated_window.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ using runtime::Colour;
 using runtime::window::SdlCanvas;
 
 constexpr int kWidth = 480, kHeight = 270;
-
-struct Renderer {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  ~Renderer() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-  }
-};
 
 // Particles of mixed colours and opacities, plain and additive, between which a rectangle, a line, a
 // triangle, a large circle and a text break the batches, on the screen and on a surface.
@@ -56,32 +48,22 @@ void draw_scene(SdlCanvas& canvas) {
   canvas.end_picture();
 }
 
-std::vector<std::uint32_t> read_back(SDL_Renderer* renderer) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
-  return pixels;
-}
-
 TEST(ShapeBatching, TheBatchedPictureIsTheOneDrawnCallByCall) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   runtime::window::SdlSession session(SDL_INIT_VIDEO);
   ASSERT_TRUE(session.ok()) << SDL_GetError();
-  Renderer r;
-  r.window = SDL_CreateWindow("batch", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  if (r.window) r.renderer = SDL_CreateRenderer(r.window, -1, SDL_RENDERER_ACCELERATED);
-  SDL_RendererInfo info{};
-  if (!r.renderer || SDL_GetRendererInfo(r.renderer, &info) != 0 || std::string_view(info.name) == "software")
-    GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
+  runtime::window::testing::AcceleratedWindow r(kWidth, kHeight);
+  if (!r.renderer) GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
   std::string error;
   auto canvas = SdlCanvas::make(r.renderer, nullptr, error);
   ASSERT_TRUE(canvas) << error;
 
   canvas->set_batching(false);
   draw_scene(*canvas);
-  const auto one_by_one = read_back(r.renderer);
+  const auto one_by_one = r.read_back();
   canvas->set_batching(true);
   draw_scene(*canvas);
-  const auto batched = read_back(r.renderer);
+  const auto batched = r.read_back();
 
   int differing = 0, worst = 0;
   for (std::size_t i = 0; i < batched.size(); ++i) {
@@ -92,7 +74,7 @@ TEST(ShapeBatching, TheBatchedPictureIsTheOneDrawnCallByCall) {
       if (d > 1) ++differing;
     }
   }
-  EXPECT_LE(worst, 1) << differing << " channels differ by more than 1 in " << info.name;
+  EXPECT_LE(worst, 1) << differing << " channels differ by more than 1 in " << r.name();
   // The scene is not empty: particles were drawn over the background.
   int coloured = 0;
   for (std::uint32_t p : batched) coloured += (p & 0xFFFFFF) != 0x285A8C;

@@ -17,6 +17,7 @@
 #include "runtime/window/sdl_canvas.h"
 #include "runtime/window/sdl_session.h"
 #include "runtime/window/smooth_mesh.h"
+#include "tests/window/accelerated_window.h"
 
 namespace {
 
@@ -113,12 +114,6 @@ void draw_glow_scene(SdlCanvas& canvas) {
   canvas.end_picture();
 }
 
-std::vector<std::uint32_t> read_back(SDL_Renderer* renderer) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
-  return pixels;
-}
-
 struct Difference {
   int worst = 0;
   long differing = 0;  // channels
@@ -159,20 +154,13 @@ TEST(SparedShading, PartsNearestCopiesAndMeshesDrawThePictureOfWholeCopies) {
   runtime::window::SdlSession session(SDL_INIT_VIDEO);
   ASSERT_TRUE(session.ok()) << SDL_GetError();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window =
-      SDL_CreateWindow("spared", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  SDL_RendererInfo info{};
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) == "software") {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
-  }
+  runtime::window::testing::AcceleratedWindow window(kWidth, kHeight);
+  if (!window.renderer) GTEST_SKIP() << "no accelerated renderer here: " << SDL_GetError();
   std::vector<std::uint32_t> whole, spared, glow_whole, glow_spared;
   {
     std::string error;
     auto canvas = SdlCanvas::make(
-        renderer,
+        window.renderer,
         [](double, const runtime::PackedArtSink& sink) {
           sink(kBlob, runtime::pack(big_sprite(kBlob)));
           sink(kVignette, runtime::pack(big_sprite(kVignette)));
@@ -183,23 +171,21 @@ TEST(SparedShading, PartsNearestCopiesAndMeshesDrawThePictureOfWholeCopies) {
     canvas->use_art_resolution(1);
     canvas->set_sparing(false);
     draw_scene(*canvas);
-    whole = read_back(renderer);
+    whole = window.read_back();
     canvas->set_sparing(true);
     draw_scene(*canvas);
-    spared = read_back(renderer);
+    spared = window.read_back();
     canvas->set_sparing(false);
     draw_glow_scene(*canvas);
-    glow_whole = read_back(renderer);
+    glow_whole = window.read_back();
     canvas->set_sparing(true);
     draw_glow_scene(*canvas);
-    glow_spared = read_back(renderer);
+    glow_spared = window.read_back();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
 
   const Difference d = difference(whole, spared);
   // Rounding apart at most, where a part's edge meets its neighbour's.
-  EXPECT_LE(d.worst, 1) << d.differing << " channels differ in " << info.name;
+  EXPECT_LE(d.worst, 1) << d.differing << " channels differ in " << window.name();
   EXPECT_LE(d.differing, kWidth * kHeight / 1000);
   // The glow's mesh strays no further than the glow's own rounding; a glow drawn out of place, or without
   // its tint or fade, is off by tens of levels.

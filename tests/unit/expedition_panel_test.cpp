@@ -224,4 +224,24 @@ TEST_F(ExpeditionPanelTest, TheLogPictureIsDrawnInTheFirstFrameThatShows) {
   EXPECT_EQ(platform.canvas_.find_text(s.event_log), nullptr) << "drawn once, then kept";
 }
 
+// A renderer made anew (a browser's WebGL context lost and restored) takes every surface with it: the log
+// gets a new one and is drawn into it again. Losing it is forced by pointing the ship at one that never was.
+TEST_F(ExpeditionPanelTest, ALostLogPictureIsDrawnAgainIntoANewSurface) {
+  testing_support::RecordingPlatform platform;
+  launch(3, &platform);
+  run(10);
+  Ship& s = *game().ship;
+  s.depart(0);
+  s.timer[0] = -1;
+  s.log("Set sail.#");
+  run(2);
+  const int before = s.log_surface;
+  s.log_surface = -5;
+  run(1);
+  EXPECT_NE(s.log_surface, -5);
+  EXPECT_NE(s.log_surface, before);
+  run(1);
+  EXPECT_NE(platform.canvas_.find_text(s.event_log), nullptr) << "drawn again";
+}
+
 }  // namespace

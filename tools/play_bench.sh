@@ -4,7 +4,10 @@
 # enters the first ground from the title screen, pages through the first-run tutorial and plays on. It
 # reports the game's share of one core over 10 s, its peak and steady memory and its start-up time to the
 # first frame. Beside them stand the share of a bare SDL2 program drawing the same ground (recorded from the
-# game by tarrowmark_render_bench) 30 times a second, and the X server's share while the game plays.
+# game by tarrowmark_render_bench) 30 times a second, the X server's share while the game plays, and the
+# floor: the memory of the bare program when it only clears its window on the same renderer, which is what
+# SDL and the renderer's driver hold before the game draws anything (some 100 MB for Mesa's llvmpipe, whose
+# LLVM alone keeps some 50 MB of its code resident).
 # Usage: tools/play_bench.sh [--check] [BUILD_DIR]
 # BUILD_DIR defaults to build/ (configured as tools/test.sh does). With --check it exits 1 when a target is
 # missed: at most 30 % of a core on the software renderer and the default, at most 150 % on OpenGL; peak
@@ -136,6 +139,23 @@ bare_share() {
   echo "${shares%% *}" >"$work/bare.out"
 }
 
+# The steady memory in MB of the bare program clearing its window, with the window surface drawn as the
+# game draws it on X11 (not through OpenGL), written to $work/floor.out.
+floor_memory() {
+  local driver=$1 recording=$work/clear.rec
+  if [[ ! -f $recording ]]; then
+    echo "clear 0 0 0 255" >"$recording"
+    : >"$recording.pixels"
+  fi
+  SDL_FRAMEBUFFER_ACCELERATION=0 "$bare_program" --driver "$driver" --recording "$recording" --paced 3 \
+    >"$work/bare.log" 2>&1 &
+  child=$!
+  sleep 2
+  memory_mb "$child" VmRSS >"$work/floor.out"
+  wait "$child" || fail "the bare program failed on $driver"
+  child=""
+}
+
 # The median and the spread of some numbers: "MEDIAN" or "MEDIAN (LOW-HIGH)".
 summary() {
   printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
@@ -152,13 +172,15 @@ declare -A bare_driver=([software]=software [opengl]=opengl [default]=software)
 missed=0
 lines=()
 for driver in software opengl default; do
-  cpu=() server=() peak=() steady=() startup=() bare_cpu=()
+  cpu=() server=() peak=() steady=() startup=() bare_cpu=() floor=()
   for ((round = 1; round <= rounds; round++)); do
     play "$driver"
     read -r c s p m t <"$work/play.out"
     cpu+=("$c") server+=("$s") peak+=("$p") steady+=("$m") startup+=("$t")
     bare_share "${bare_driver[$driver]}"
     bare_cpu+=("$(cat "$work/bare.out")")
+    floor_memory "${bare_driver[$driver]}"
+    floor+=("$(cat "$work/floor.out")")
   done
   verdict=()
   at_most "$(median "${cpu[@]}")" "${cpu_limit[$driver]}" || verdict+=("CPU over ${cpu_limit[$driver]} %")
@@ -167,16 +189,18 @@ for driver in software opengl default; do
   at_most "$(median "${startup[@]}")" 0.3 || verdict+=("start-up over 0.3 s")
   [[ ${#verdict[@]} -gt 0 ]] && missed=1
   text=$(IFS=";"; echo "${verdict[*]:-all targets met}")
-  lines+=("$(printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-20s| %s' "$driver" \
+  lines+=("$(printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-14s| %-20s| %s' "$driver" \
     "$(summary "${cpu[@]}")" "$(summary "${bare_cpu[@]}")" "$(summary "${server[@]}")" \
-    "$(summary "${peak[@]}")" "$(summary "${steady[@]}")" "$(summary "${startup[@]}")" "$text")")
+    "$(summary "${peak[@]}")" "$(summary "${steady[@]}")" "$(summary "${floor[@]}")" \
+    "$(summary "${startup[@]}")" "$text")")
 done
 
 echo "The first ground in play at 1920x1080 under Xvfb, 30 frames a second ($rounds run(s) a renderer):"
 echo "CPU in % of one core over ${measure_seconds} s; bare: a plain SDL2 program drawing the same ground;"
-echo "X server: Xvfb's share while the game plays; memory in MB; start-up to the first frame in s"
-printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-20s| %s\n' renderer "game CPU" "bare CPU" \
-  "X server CPU" "peak MB" "steady MB" "start-up s" verdict
+echo "X server: Xvfb's share while the game plays; memory in MB (floor: the bare program only clearing its"
+echo "window, what SDL and the driver hold before any drawing); start-up to the first frame in s"
+printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-14s| %-20s| %s\n' renderer "game CPU" "bare CPU" \
+  "X server CPU" "peak MB" "steady MB" "floor MB" "start-up s" verdict
 printf '%s\n' "${lines[@]}"
 echo "($((SECONDS - start)) s)"
 if [[ $check -eq 1 && $missed -eq 1 ]]; then

@@ -34,7 +34,7 @@ void PreparedCopies::drop_idle(std::uint64_t now) {
 
 std::size_t PreparedCopies::kept_bytes() const {
   std::size_t n = 0;
-  for (const auto& [source, c] : copies_) n += c.pixels.size() * sizeof(std::uint32_t);
+  for (const auto& [source, c] : copies_) n += c.pixels.size() * sizeof(std::uint32_t) + c.alpha.size();
   return n;
 }
 
@@ -56,6 +56,7 @@ bool PreparedCopies::make_full(Copy& c, SDL_Texture* source, int w, int h, Colou
   let_go(c);
   c.faded_step = 0;
   std::vector<std::uint32_t>().swap(c.pixels);
+  std::vector<std::uint8_t>().swap(c.alpha);
   c.full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!c.full) return false;
   c.ready_w = w, c.ready_h = h, c.ready_tint = c.tint;
@@ -101,8 +102,29 @@ bool PreparedCopies::keep_pixels(Copy& c) {
   restore_target_();
   SDL_DestroyTexture(c.full);
   c.full = nullptr;
-  if (!read) std::vector<std::uint32_t>().swap(c.pixels);
-  return read;
+  if (!read) {
+    std::vector<std::uint32_t>().swap(c.pixels);
+    return false;
+  }
+  keep_one_colour(c);
+  return true;
+}
+
+void PreparedCopies::keep_one_colour(Copy& c) {
+  // Where a pixel is transparent its colour counts for nothing.
+  bool seen = false;
+  std::uint32_t colour = 0;
+  for (std::uint32_t p : c.pixels) {
+    if ((p >> 24) == 0) continue;
+    if (seen && (p & 0xFFFFFFu) != colour) return;
+    colour = p & 0xFFFFFFu;
+    seen = true;
+  }
+  c.colour = colour;
+  c.alpha.resize(c.pixels.size());
+  std::transform(c.pixels.begin(), c.pixels.end(), c.alpha.begin(),
+                 [](std::uint32_t p) { return static_cast<std::uint8_t>(p >> 24); });
+  std::vector<std::uint32_t>().swap(c.pixels);
 }
 
 bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, const SDL_FRect& dst,
@@ -115,8 +137,8 @@ bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, con
   Copy& c = copies_[{frame.id, frame.index}];
   c.drawn_at = now;
   const bool here = !additive && blends_directly(screen);
-  const bool ready = (here ? !c.pixels.empty() : c.full != nullptr) && c.ready_w == w && c.ready_h == h &&
-                     c.ready_tint == key;
+  const bool ready =
+      (here ? c.kept() : c.full != nullptr) && c.ready_w == w && c.ready_h == h && c.ready_tint == key;
   if (!ready) {
     // Only a request repeated as it was last time pays for a copy, so a changing size or tint never does.
     const bool repeated = c.w == w && c.h == h && c.tint == key;
@@ -134,7 +156,10 @@ bool PreparedCopies::draw(SpriteTextures& art, SpriteTextures::Frame& frame, con
   SDL_Rect at_pixels{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
   if (here) {
     static_assert(kOpacitySteps == kFadeSteps, "the blend fades in the copies' own steps");
-    blend_onto(renderer_, screen, c.pixels.data(), c.ready_w, at_pixels, step);
+    if (c.alpha.empty())
+      blend_onto(renderer_, screen, c.pixels.data(), c.ready_w, at_pixels, step);
+    else
+      blend_alpha_onto(renderer_, screen, c.alpha.data(), c.colour, c.ready_w, at_pixels, step);
     return true;
   }
   SDL_Texture* shown = c.full;

@@ -62,8 +62,12 @@ class PreparedCopies {
     std::uint32_t ready_tint = 0;
     SDL_Texture* faded = nullptr;  // the full copy at `faded_step` of kOpacitySteps
     int faded_step = 0;
-    // Blended here instead: the full copy's pixels, read back once, faded as they are blended.
+    // Blended here instead: the full copy's pixels, read back once, faded as they are blended; or, for a
+    // copy of one colour (the corner shade's black), only their opacities and that colour.
     std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> alpha;
+    std::uint32_t colour = 0;
+    bool kept() const { return !pixels.empty() || !alpha.empty(); }
     std::uint64_t drawn_at = 0;  // in the clock's milliseconds
   };
   static void let_go(Copy& c);
@@ -72,6 +76,8 @@ class PreparedCopies {
   bool make_faded(Copy& c, int step);
   // The full copy's texture becomes pixels.
   bool keep_pixels(Copy& c);
+  // Pixels all of one colour become their opacities.
+  static void keep_one_colour(Copy& c);
 
   SDL_Renderer* renderer_;
   std::function<void()> restore_target_;

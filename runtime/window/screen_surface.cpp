@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "runtime/window/pixel_blend.h"
 
@@ -42,15 +43,14 @@ bool blends_directly(const SDL_Surface* screen) {
 }
 
 // Each row of the part of `at` on the screen, with the pixels that land on it.
-template <class Row>
-void blend_rows(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels, int width,
-                SDL_Rect at, Row row) {
+template <class Pixel, class Row>
+void blend_rows(SDL_Renderer* renderer, SDL_Surface* screen, const Pixel* pixels, int width, SDL_Rect at,
+                Row row) {
   SDL_Rect area;
   if (!begin(renderer, screen, at, area)) return;
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const std::uint32_t* from = pixels +
-                                static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(width) +
-                                static_cast<std::size_t>(area.x - at.x);
+    const Pixel* from = pixels + static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(area.x - at.x);
     row(row_of(screen, area.x, y), from, area.w);
   }
   end(screen);
@@ -60,6 +60,16 @@ void blend_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t
                 SDL_Rect at, int fade) {
   blend_rows(renderer, screen, pixels, width, at,
              [fade](std::uint32_t* dst, const std::uint32_t* src, int n) { blend_row(dst, src, n, fade); });
+}
+
+void blend_alpha_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint8_t* alpha,
+                      std::uint32_t colour, int width, SDL_Rect at, int fade) {
+  std::vector<std::uint32_t> pixels;
+  blend_rows(renderer, screen, alpha, width, at, [&](std::uint32_t* dst, const std::uint8_t* src, int n) {
+    pixels.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) pixels[static_cast<std::size_t>(i)] = std::uint32_t{src[i]} << 24 | colour;
+    blend_row(dst, pixels.data(), n, fade);
+  });
 }
 
 void blend_premultiplied_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels,

@@ -16,6 +16,11 @@ bool blends_directly(const SDL_Surface* screen);
 void blend_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels, int width,
                 SDL_Rect at, int fade);
 
+// The same for a picture of one colour (0xRRGGBB) whose opacity alone varies: `alpha` holds a byte a pixel,
+// a quarter of the pixels' size; the blend is the same as for the pixels it stands for.
+void blend_alpha_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint8_t* alpha,
+                      std::uint32_t colour, int width, SDL_Rect at, int fade);
+
 // Premultiplied pixels (`width` to a row) laid over the screen at `at`, within the renderer's clip.
 void blend_premultiplied_onto(SDL_Renderer* renderer, SDL_Surface* screen, const std::uint32_t* pixels,
                               int width, SDL_Rect at);

@@ -290,6 +290,9 @@ TEST_F(OffscreenPicture, BigSpritesLookTheSameDrawnFromPreparedCopies) {
       {presentation::Sprite::ground, 2, 1, runtime::kWhite},
       {presentation::Sprite::ground, 2, 0.7, runtime::Colour::hex(0xC8B4FF)},
       {presentation::Sprite::light, 1.5, 0.45, runtime::kWhite},
+      // One colour: the copy keeps only its opacities.
+      {presentation::Sprite::corner, 1, 1, runtime::kBlack},
+      {presentation::Sprite::corner, 1, 0.6, runtime::kBlack},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "sprite " << static_cast<int>(k.sprite) << " alpha " << k.alpha);

@@ -61,15 +61,17 @@ check_after_kill() {
   done < <(grep -o '"cash":[^,}]*' <<<"$dump" | cut -d: -f2)
 }
 
-# Random taps all over the picture for the headless runs: map buttons, grounds, buildings.
+# Random taps all over the picture for the headless runs: map buttons, grounds, buildings. None falls on
+# the prestige button at the bottom left of the map: the rich first ground could take a prestige, restart
+# poor and go bankrupt within a round, which resets the whole game and removes every file by design.
 awk -v seed=$RANDOM 'BEGIN { srand(seed); for (f = 20; f < 400000; f += 7 + int(rand() * 40)) {
   x = int(rand() * 1920); y = int(rand() * 1080)
+  if (x < 220 && y > 960) y -= 200
   print f, "press", x, y; print f + 1, "release", x, y } }' >"$work/taps.txt"
 
 # A first launch writes all 22 files; from then on they must always be there. The first ground gets cash
 # enough that no tap makes it bankrupt, since that resets the whole game and removes every file.
-# The cash is topped up after every check, since a random tap may take a prestige, which restarts the
-# ground with its starting money.
+# The cash is topped up after every check, since the random buying spends it.
 make_first_ground_rich() {
   awk '{ $6 = 1000000000; print }' "$saves/0Ground.txt" >"$work/rich" && cp "$work/rich" "$saves/0Ground.txt"
 }
@@ -110,7 +112,10 @@ for round in $(seq "$window_rounds"); do
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
     for _ in $(seq $((RANDOM % 4 + 2))); do
       sleep "0.$((RANDOM % 10))"
-      xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + RANDOM % HEIGHT)) click 1
+      tx=$((RANDOM % WIDTH)) ty=$((RANDOM % HEIGHT))
+      # Away from the prestige button, as in the headless taps.
+      ((tx < WIDTH * 220 / 1920 && ty > HEIGHT * 960 / 1080)) && ty=$((ty - HEIGHT * 200 / 1080))
+      xdotool mousemove $((X + tx)) $((Y + ty)) click 1
     done
   fi
   kill -9 "$game_pid"

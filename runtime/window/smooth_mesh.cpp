@@ -10,8 +10,7 @@ namespace runtime::window {
 
 namespace {
 
-constexpr int kSmallest = 256 * 256;  // pixels below which a texture costs too little to matter
-constexpr int kSteps[] = {32, 16};    // pixels between mesh points, coarsest first
+constexpr int kSteps[] = {32, 16};  // pixels between mesh points, coarsest first
 // How far, per channel, the shading may stray from a pixel: a smooth picture's own rounding to whole levels
 // strays up to two from the smooth shades it stands for.
 constexpr double kLevels = 2.5;
@@ -91,7 +90,7 @@ std::optional<SmoothMesh> try_step(const std::vector<std::uint32_t>& px, int w, 
 }  // namespace
 
 std::optional<SmoothMesh> smooth_mesh(const std::vector<std::uint32_t>& pixels, int w, int h) {
-  if (w * h < kSmallest || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+  if (w * h < kSmallestMeshed || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
     return std::nullopt;
   for (int step : kSteps)
     if (auto m = try_step(pixels, w, h, step)) return m;

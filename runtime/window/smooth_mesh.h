@@ -16,6 +16,9 @@ struct SmoothMesh {
   std::vector<int> triangles;          // three point indices each, leaving out cells with no ink
 };
 
+// Pictures of fewer pixels cost too little as textures to gain from a mesh.
+constexpr int kSmallestMeshed = 256 * 256;
+
 // The mesh of a w by h picture of premultiplied ARGB pixels, or nothing when the picture is too small to
 // gain or not smooth enough.
 std::optional<SmoothMesh> smooth_mesh(const std::vector<std::uint32_t>& pixels, int w, int h);

@@ -223,7 +223,7 @@ const SmoothMesh* SpriteTextures::mesh(Frame& frame) {
     auto it = sprites_.find(frame.id);
     if (!premultiplied_ || it == sprites_.end()) return nullptr;
     const PackedFrame& packed = it->second.distinct.at(static_cast<std::size_t>(frame.index));
-    if (packed.w * packed.h >= kSmallestCut)
+    if (packed.w * packed.h >= kSmallestMeshed)
       frame.mesh = smooth_mesh(pixels(it->second, frame.index), packed.w, packed.h);
   }
   return frame.mesh ? &*frame.mesh : nullptr;

@@ -284,7 +284,7 @@ bool WindowPlatform::follow_webgl_context() {
   });
   if (renderer_) SDL_DestroyRenderer(renderer_);
   EM_ASM({ JSEvents.removeAllHandlersOnTarget = Module.removeHandlers; });
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  renderer_ = create_renderer(window_, false);
   if (!renderer_) return false;  // tried again next frame
   canvas_->use_renderer(renderer_);
   context_lost_ = false;

@@ -11,17 +11,16 @@ namespace runtime {
 
 std::string plain_number(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
-  char buf[64];
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+  // The largest double has 309 digits before the point.
+  char buf[400];
+  const bool whole = v == std::floor(v);
+  if (whole && std::fabs(v) < 1e15) {
     // Whole values are most of what the screen shows every frame: integer formatting is far cheaper.
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
   }
-  if (v == std::floor(v) && std::fabs(v) < 1e18) {
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-  }
+  // Every double from 2^53 up is whole, so the two-decimal form only ever meets smaller values.
+  std::snprintf(buf, sizeof buf, whole ? "%.0f" : "%.2f", v);
   std::string s = buf;
   if (s == "-0") s = "0";
   return s;

@@ -114,6 +114,11 @@ void build(grounds::Ground& ground) {
   ground.cash_show = ground.cash;
 }
 
+std::size_t site_count(double ground_type) {
+  const Layout* layout = layout_for(ground_type);
+  return layout ? layout->cells.size() : 0;
+}
+
 int wealth_level(double ground_type, double cash) {
   return grounds::level_for_cash(ground_type, cash).value_or(1);
 }

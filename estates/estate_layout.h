@@ -1,6 +1,8 @@
 // Laying out a ground's building sites on its isometric grid, and choosing what type rises on a site.
 #pragma once
 
+#include <cstddef>
+
 namespace grounds {
 class Ground;
 }
@@ -17,6 +19,9 @@ void build(grounds::Ground& ground);
 // `r` is the draw from 0 up to 100 that every step of the choice shares.
 double rand_type(Estate& estate);
 double rand_type_with(Estate& estate, double r);
+
+// How many building sites a ground of this type lays out (0 for types without a layout).
+std::size_t site_count(double ground_type);
 
 // Wealth level of `cash` on a ground type (the level bands), 1 when the type has none.
 int wealth_level(double ground_type, double cash);

@@ -180,7 +180,7 @@ void Ground::request_objective() {
   // Each ground draws from its own type's tables at its own level, whichever ground is being played.
   auto level = level_for_cash(index, cash);
   if (!level) return;
-  objectives::generate_objective(objective, index, *level, prestige_obj, game_.rng());
+  objectives::generate_objective(objective, index, *level, prestige_obj, game_.rng(), rate_reach(*this));
 }
 
 void Ground::count_down_bonuses() {

@@ -3,9 +3,12 @@
 #include "grounds/ground_rules.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/game_controller.h"
 #include "estates/estate.h"
+#include "estates/estate_catalogue.h"
+#include "estates/estate_layout.h"
 #include "estates/mineshaft.h"
 #include "grounds/ground.h"
 #include "objectives/objective_reward.h"
@@ -13,6 +16,9 @@
 namespace grounds {
 
 namespace {
+
+constexpr double kDesert = 1;
+constexpr double kPump = 10;
 
 void desert_water(Ground& g) {
   core::Game& game = g.game();
@@ -54,6 +60,12 @@ void arctic_melt(Ground& g) {
 }
 
 }  // namespace
+
+double rate_reach(const Ground& g) {
+  if (g.index != kDesert) return std::numeric_limits<double>::infinity();
+  const double pump = estates::find_estate_entry(kDesert, kPump)->water_power.value_or(0);
+  return static_cast<double>(estates::site_count(kDesert)) * pump * g.prestige_pump + g.prestige_waterre;
+}
 
 void set_up_type(Ground& ground) {
   if (ground.index == 1) ground.water_use = 0;

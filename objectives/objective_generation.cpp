@@ -3,19 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "estates/estate_catalogue.h"
 #include "expeditions/crops.h"
+#include "grounds/ground_catalogue.h"
 #include "runtime/number_text.h"
 
 // Rows beyond a table's end: a level past the last row of a table uses that table's last row. This covers
-// the Arctic's level 6 (no table has a row for it), level 5 of the gold, nuclear and rum amounts (level 4
-// row), and level 6 of the target types (level 5 row). The Arctic's dearest building, type 5, is thus never
-// a target, but every target drawn exists on its ground and every amount stays positive. Levels below 1
-// count as level 1.
+// the Arctic's level 6 (no amount table has a row for it) and level 5 of the gold, nuclear and rum amounts
+// (level 4 row). Levels below 1 count as level 1, levels above a ground's bands as its highest.
+//
+// Objectives a player can meet: the target types of each level are types that rise at that level, and a
+// rate objective never asks more than the ground's sites can make (the Dry desert's level-5 row reaches
+// 145, while sixteen pumps make 128 before prestige raises them).
 
 namespace objectives {
 
@@ -50,6 +54,7 @@ struct Band {
   std::span<const AmountRow> rows;  // by level; one row serves every level
   Target target;
   const char* text;
+  bool rate = false;  // a rate the ground's sites must reach: drawn no higher than they can make
 };
 
 // Profit by level.
@@ -140,7 +145,7 @@ constexpr Band kDesertBands[] = {
     {kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
     {kSell, 75, 2, 3, kTrade, kAsset, kSellText},
     {kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kFifth, 100, 4, 5, kRate, kNoTarget, "Reach {n} water supply rate."},
+    {kFifth, 100, 4, 5, kRate, kNoTarget, "Reach {n} water supply rate.", true},
 };
 constexpr Band kTropicalBands[] = {
     {kProfit, 25, 2, 3, kTropicalProfit, kNoTarget, kProfitText},
@@ -155,7 +160,7 @@ constexpr Band kMountainBands[] = {
     {kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
     {kSell, 75, 2, 3, kTrade, kAsset, kSellText},
     {kOwn, 90, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kFifth, 100, 4, 5, kRate, kNoTarget, "Reach {n} rent rate."},
+    {kFifth, 100, 4, 5, kRate, kNoTarget, "Reach {n} rent rate.", true},
 };
 constexpr Band kArcticBands[] = {
     {kProfit, 40, 2, 3, kArcticProfit, kNoTarget, kIceProfitText},
@@ -209,12 +214,13 @@ constexpr std::span<const Band> kBandsByGround[] = {
 constexpr double kArctic = 4;
 constexpr double kFarmland = 6;
 
-// Target asset types of buy, sell and own by level: a whole number from lo to hi.
+// Target asset types of buy, sell and own by level: a whole number from lo to hi. Level 6, the Arctic's
+// richest, raises only types 3 to 5, and type 5 seldom: its row names the two that rise there most.
 struct TypeRange {
   double lo;
   double hi;
 };
-constexpr TypeRange kTargetTypes[] = {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 3}};
+constexpr TypeRange kTargetTypes[] = {{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 3}, {3, 4}};
 
 // The Farmland's types are not a run of numbers, so it picks one of a list instead.
 constexpr double kFarmTypes1[] = {0, 10};
@@ -250,9 +256,14 @@ std::size_t row_index(int level, std::size_t rows) {
   return static_cast<std::size_t>(std::clamp(level, 1, static_cast<int>(rows))) - 1;
 }
 
-double draw_amount(const AmountRow& row, runtime::Random& rng) {
-  if (row.lo == row.hi) return row.lo * row.step;
-  return rng.whole(row.lo, row.hi) * row.step;
+// A whole number from lo to hi times step, with hi lowered to what `reach` allows (and lo with it where
+// even lo lies beyond, though never below one step).
+double draw_amount(const AmountRow& row, runtime::Random& rng,
+                   double reach = std::numeric_limits<double>::infinity()) {
+  const double hi = std::min(row.hi, std::max(1.0, std::floor(reach / row.step)));
+  const double lo = std::min(row.lo, hi);
+  if (lo == hi) return lo * row.step;
+  return rng.whole(lo, hi) * row.step;
 }
 
 double draw_target_type(double ground_type, double kind, int level, runtime::Random& rng) {
@@ -293,12 +304,15 @@ std::string profit_text(double ground_type, double amount) {
 }
 
 bool generate_objective(ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
-                        runtime::Random& rng) {
+                        runtime::Random& rng, double rate_reach) {
   if (!std::isfinite(ground_type) || std::floor(ground_type) != ground_type || ground_type < 0 ||
       ground_type >= static_cast<double>(std::size(kBandsByGround))) {
     return false;
   }
   std::span<const Band> bands = kBandsByGround[static_cast<std::size_t>(ground_type)];
+  // A level above the ground's bands counts as its highest, whose buildings are the ones that rise.
+  level = std::min(level,
+                   grounds::level_for_cash(ground_type, std::numeric_limits<double>::infinity()).value_or(1));
 
   double r = rng.real(100);
   const Band* band = &bands.back();
@@ -332,7 +346,7 @@ bool generate_objective(ObjectiveRecord& record, double ground_type, int level, 
     }
     case Target::none: {
       const AmountRow& row = band->rows[row_index(level, band->rows.size())];
-      amount = draw_amount(row, rng);
+      amount = band->rate ? draw_amount(row, rng, rate_reach) : draw_amount(row, rng);
       threshold = row.threshold;
       break;
     }

@@ -13,9 +13,12 @@
 #include <string>
 
 #include "estates/estate_catalogue.h"
+#include "estates/estate_layout.h"
 #include "expeditions/crops.h"
+#include "grounds/ground_catalogue.h"
 #include "runtime/number_text.h"
 #include "runtime/random.h"
+#include "test_session.h"
 
 namespace {
 
@@ -192,7 +195,7 @@ TEST(ObjectiveGeneration, LevelsPastTheLastRowUseTheLastRow) {
     }
     EXPECT_GT(found, 0);
   }
-  // Target types: the Arctic at level 6 draws from 2..3 like level 5.
+  // Target types: the Arctic at level 6 names the two types that rise there most.
   std::set<double> types;
   runtime::Random rng(8);
   for (int i = 0; i < 2000; ++i) {
@@ -200,7 +203,7 @@ TEST(ObjectiveGeneration, LevelsPastTheLastRowUseTheLastRow) {
     generate_objective(rec, 4, 6, 0, rng);
     if (rec.kind() >= 2 && rec.kind() <= 4) types.insert(rec.target());
   }
-  EXPECT_EQ(types, (std::set<double>{2, 3}));
+  EXPECT_EQ(types, (std::set<double>{3, 4}));
 }
 
 // The draws come in a fixed order (r, then type, then amount), so a fixed seed replays the same objectives.
@@ -321,6 +324,87 @@ TEST(ObjectiveGeneration, EveryGroundAndLevelGivesAWellFormedObjective) {
         }
       }
       EXPECT_EQ(seen, kinds_of[ground]);
+    }
+  }
+}
+
+// What a ground can build and produce at one level: per asset type, the sites it rises on (found by
+// sweeping the type choice's draw), and the best rates its sites reach when every one holds the best kind.
+struct Reach {
+  std::map<double, int> sites_of;
+  double water = 0, rent = 0;
+  bool rum = false, nuclear = false;
+  int sites(double type) const { return sites_of.contains(type) ? sites_of.at(type) : 0; }
+};
+
+Reach reach_of(grounds::Ground& g) {
+  Reach reach;
+  double best_pump = 0, best_rent = 0;
+  for (estates::Estate* e : g.asseti) {
+    std::set<double> here;
+    for (int k = 0; k < 10000; ++k) here.insert(estates::rand_type_with(*e, k / 100.0));
+    for (double type : here) {
+      ++reach.sites_of[type];
+      const estates::EstateEntry* entry = estates::find_estate_entry(g.index, type);
+      best_pump = std::max(best_pump, entry->water_power.value_or(0));
+      best_rent = std::max(best_rent, entry->rent.value_or(0) * entry->max_cost);
+      reach.rum = reach.rum || entry->ferment.value_or(0) > 0;
+      reach.nuclear = reach.nuclear || entry->nuclear.value_or(0) > 0;
+    }
+  }
+  const auto sites = static_cast<double>(g.asseti.size());
+  reach.water = sites * best_pump;
+  reach.rent = sites * best_rent;
+  return reach;
+}
+
+class ObjectiveReach : public testing_support::GameTest {};
+
+TEST_F(ObjectiveReach, EveryGroundAndLevelAsksOnlyWhatItCanBuildAndProduce) {
+  launch();
+  run(5);
+  for (int index = 0; index < 10; ++index) {
+    grounds::Ground& g = ground(index);
+    ASSERT_EQ(g.prestige, 0);
+    // The lowest cash of every level band, found by walking the cash up.
+    std::map<int, double> band_cash;
+    for (double cash = 1; cash < 1e11; cash *= 1.05)
+      band_cash.try_emplace(*grounds::level_for_cash(index, cash), cash);
+    for (const auto& [level, cash] : band_cash) {
+      SCOPED_TRACE(testing::Message() << "ground " << index << " level " << level);
+      g.cash = cash;
+      const Reach reach = reach_of(g);
+      for (int i = 0; i < 1500; ++i) {
+        g.request_objective();
+        const ObjectiveRecord& rec = g.objective;
+        const double kind = rec.kind();
+        if (index == 6 && kind == 4) {
+          ASSERT_LE(rec.target(), level) << "plots grow crops 0 to their level: " << rec.text;
+        } else if (kind >= 2 && kind <= 4) {
+          ASSERT_GT(reach.sites(rec.target()), 0) << "never rises here: " << rec.text;
+          if (kind == 4) ASSERT_LE(rec.amount, reach.sites(rec.target())) << rec.text;
+        } else if (kind == 5) {
+          switch (index) {
+            case 1:
+              ASSERT_LE(rec.amount, reach.water) << rec.text;
+              break;
+            case 2:
+              ASSERT_LE(rec.amount, std::max(reach.sites(10), reach.sites(11))) << "lamps: " << rec.text;
+              break;
+            case 3:
+              ASSERT_LE(rec.amount, reach.rent) << rec.text;
+              break;
+            case 8:
+              ASSERT_TRUE(reach.nuclear) << rec.text;
+              break;
+            case 9:
+              ASSERT_TRUE(reach.rum) << rec.text;
+              break;
+            default:
+              break;
+          }
+        }
+      }
     }
   }
 }

@@ -40,7 +40,8 @@ std::string help_text(const std::filesystem::path& save_folder) {
          "  --frames N              with the window: close it after N frames\n"
          "  --seed N                fix the random seed (default: from the clock)\n"
          "  --save-dir DIR          keep the save files and settings in DIR\n"
-         "  --input FILE            play a pointer script: 'FRAME press|hold|release X Y' a line\n"
+         "  --input FILE            with --headless or --screenshot: play a pointer script,\n"
+         "                          'FRAME press|hold|release X Y' a line\n"
          "  --dump-state            print the whole game state as JSON at the end\n"
          "  --screenshot FILE.png   draw frame N (--frames N) off screen and write it as a PNG\n"
          "  --title                 start a headless or screenshot run on the title screen\n"
@@ -106,6 +107,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && !o.frames && !o.help && !o.version) return fail("--headless needs --frames N");
+  // The window plays the real mouse and touch; a script there would fight the player's own hand.
+  if (o.input && !o.headless && !o.screenshot && !o.help && !o.version)
+    return fail("--input plays a script only in a --headless or --screenshot run, not in the window");
   return out;
 }
 

@@ -42,6 +42,8 @@ expect_refusal "bad frames value" "--frames" --headless --frames ten --save-dir 
 expect_refusal "negative seed" "--seed" --headless --frames 5 --seed -3 --save-dir "$saves"
 expect_refusal "headless without frames" "--frames" --headless --save-dir "$saves"
 expect_refusal "missing save dir value" "--save-dir" --headless --frames 5 --save-dir
+printf '20 press 960 540\n' > "$work/taps.txt"
+expect_refusal "script in the window" "not in the window" --frames 5 --save-dir "$saves" --input "$work/taps.txt"
 expect_refusal "unreadable input" "cannot read" --headless --frames 5 --save-dir "$saves" --input "$work/none.txt"
 expect_refusal "bad action" "line 2" --headless --frames 5 --save-dir "$saves" --input "$work/bad_action.txt"
 expect_refusal "short line" "line 1" --headless --frames 5 --save-dir "$saves" --input "$work/short.txt"

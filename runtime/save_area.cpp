@@ -91,6 +91,15 @@ class PosixFileOps final : public FileOps {
     return ::rename(from.c_str(), to.c_str()) == 0;
   }
 
+  bool move_to_new(const fs::path& from, const fs::path& to) override {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Some file systems cannot refuse to replace; the look before the move serves there.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    return FileOps::move_to_new(from, to);
+  }
+
   void sync_folder(const fs::path& folder) override {
 #if defined(__EMSCRIPTEN__)
     // In the browser the files live in memory until the page copies them into its lasting storage, which it
@@ -106,6 +115,16 @@ class PosixFileOps final : public FileOps {
 };
 
 }  // namespace
+
+bool FileOps::move_to_new(const fs::path& from, const fs::path& to) {
+  // Between the look and the move only another copy could step in, and the folder's lock keeps it away.
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return replace(from, to);
+}
 
 std::unique_ptr<FileOps> make_posix_file_ops() {
   return std::make_unique<PosixFileOps>();
@@ -320,21 +339,32 @@ bool SaveArea::remove(std::string_view name) {
   return errno == ENOENT;
 }
 
-bool SaveArea::keep_aside_as_bad(std::string_view name) {
-  if (!name_ok(name)) return false;
-  fs::path from = path_of(name);
-  if (!ops_->replace(from, fs::path(from) += ".bad")) return false;
-  sync_pending_ = true;
-  return true;
+std::optional<std::string> SaveArea::keep_aside_as_bad(std::string_view name) {
+  if (!name_ok(name)) return std::nullopt;
+  const fs::path from = path_of(name);
+  // Far more copies than any player keeps; past that the file is held back instead.
+  constexpr int kMostCopies = 1000;
+  for (int n = 1; n <= kMostCopies; ++n) {
+    std::string aside = std::string(name) + ".bad";
+    if (n > 1) aside += "." + std::to_string(n);
+    if (ops_->move_to_new(from, path_of(aside))) {
+      sync_pending_ = true;
+      return aside;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 void SaveArea::set_aside(std::string_view name, std::string_view why) {
   if (!name_ok(name)) return;
   const std::string n(name);
-  if (folder_problem_.empty() && keep_aside_as_bad(name)) {
-    say("'" + n + "' in '" + folder_.string() + "' " + std::string(why) + ": kept as '" + n +
-        ".bad', started afresh");
-    return;
+  if (folder_problem_.empty()) {
+    if (auto aside = keep_aside_as_bad(name)) {
+      say("'" + n + "' in '" + folder_.string() + "' " + std::string(why) + ": kept as '" + *aside +
+          "', started afresh");
+      return;
+    }
   }
   const std::string move_error = error_text(errno);
   any_lost_ = true;

@@ -26,6 +26,8 @@ class FileOps {
   // link), and writes it whole.
   virtual bool write_new(const std::filesystem::path& path, std::string_view content, bool flush) = 0;
   virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Moves `from` to `to` only if nothing is at `to` yet (EEXIST otherwise), so that no entry is lost.
+  virtual bool move_to_new(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual void sync_folder(const std::filesystem::path& folder) = 0;
 };
 
@@ -78,10 +80,12 @@ class SaveArea {
   bool exists(std::string_view name) const;
   // True when the file is gone afterwards, also when there was none; a file held back stays.
   bool remove(std::string_view name);
-  // Moves a damaged file aside as "NAME.bad" (replacing an older one) so that nothing is destroyed.
-  bool keep_aside_as_bad(std::string_view name);
-  // For a file the game cannot use (`why` says how it is damaged): kept aside as "NAME.bad", or, when
-  // even that fails, held back: left in place and never written this run. Either way one line says so.
+  // Moves a damaged file aside as "NAME.bad", or "NAME.bad.2", "NAME.bad.3", ... when that is taken, so
+  // that no damaged copy is ever destroyed; the name it now has, or nothing when it could not be moved.
+  std::optional<std::string> keep_aside_as_bad(std::string_view name);
+  // For a file the game cannot use (`why` says how it is damaged): kept aside as above, or, when even that
+  // fails, held back: left in place and never written this run. Either way one line says so, naming the
+  // copy made.
   void set_aside(std::string_view name, std::string_view why);
   bool held_back(std::string_view name) const;
   // Makes the renames of this frame durable; the game calls it once at the end of every frame.

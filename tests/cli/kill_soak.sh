@@ -43,7 +43,7 @@ check_after_kill() {
   dump=$("$game" --headless --frames 5 --seed 1 --save-dir "$saves" --dump-state 2>"$work/err")
   local status=$?
   [[ $status -eq 0 && ! -s "$work/err" ]] || fail "the relaunch exited $status saying: $(head -c 300 "$work/err")"
-  compgen -G "$saves/*.bad" >/dev/null && fail "a file was kept aside: $(ls "$saves"/*.bad)"
+  compgen -G "$saves/*.bad*" >/dev/null && fail "a file was kept aside: $(ls "$saves"/*.bad*)"
   compgen -G "$saves/.*.tmp" >/dev/null && fail "stale temporary files are left: $(ls -a "$saves")"
   local want_time got_time
   want_time=$(($(value "$work/snap/CoreFile.txt" 2) + 5))

@@ -172,21 +172,26 @@ TEST_F(SaveAreaTest, NotDurableSkipsEveryFlush) {
   EXPECT_TRUE(ops->synced.empty());
 }
 
-TEST_F(SaveAreaTest, KeepAsideAsBadKeepsTheBytes) {
-  SaveArea area(folder, false);
+// A file found damaged again meets the copy kept the last time: both are kept, and the line names the new
+// one.
+TEST_F(SaveAreaTest, ADamagedFileMeetingAnOlderBadCopyKeepsBoth) {
+  SaveArea area = plain();
   std::string damaged("0 0 1\0garbage\r\n", 15);
-  ASSERT_TRUE(area.write("CoreFile.txt", damaged));
-  ASSERT_TRUE(area.keep_aside_as_bad("CoreFile.txt"));
-  EXPECT_FALSE(area.exists("CoreFile.txt"));
-  EXPECT_EQ(area.read("CoreFile.txt.bad"), damaged);
-
-  ASSERT_TRUE(area.write("CoreFile.txt", "second"));
-  ASSERT_TRUE(area.keep_aside_as_bad("CoreFile.txt"));
-  EXPECT_EQ(area.read("CoreFile.txt.bad"), "second");
-  EXPECT_EQ(names_in(folder), std::set<std::string>{"CoreFile.txt.bad"});
-
-  EXPECT_FALSE(area.keep_aside_as_bad("CoreFile.txt")) << "nothing to keep aside";
-  EXPECT_EQ(area.read("CoreFile.txt.bad"), "second");
+  ASSERT_TRUE(area.write("0Ground.txt", damaged));
+  area.set_aside("0Ground.txt", "is damaged");
+  ASSERT_TRUE(area.write("0Ground.txt", "second"));
+  area.set_aside("0Ground.txt", "is damaged");
+  ASSERT_TRUE(area.write("0Ground.txt", "third"));
+  area.set_aside("0Ground.txt", "is damaged");
+  EXPECT_EQ(area.read("0Ground.txt.bad"), damaged);
+  EXPECT_EQ(area.read("0Ground.txt.bad.2"), "second");
+  EXPECT_EQ(area.read("0Ground.txt.bad.3"), "third");
+  EXPECT_FALSE(area.exists("0Ground.txt"));
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_NE(said[1].find("kept as '0Ground.txt.bad.2'"), std::string::npos) << said[1];
+  EXPECT_FALSE(area.keep_aside_as_bad("0Ground.txt")) << "nothing to keep aside";
+  EXPECT_EQ(names_in(folder),
+            (std::set<std::string>{"0Ground.txt.bad", "0Ground.txt.bad.2", "0Ground.txt.bad.3"}));
 }
 
 TEST_F(SaveAreaTest, RemoveIsTrueWhenTheFileIsGone) {

@@ -1,6 +1,8 @@
 // The pause menu's touch areas and what a tap or a key does on the menu and on its help pages.
 #include "core/pause_menu.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -33,12 +35,19 @@ MenuBox PauseMenu::row(int item, double ww, double hh) {
 
 PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys& keys, double ww, double hh,
                                   const std::vector<presentation::TextPage>& pages) {
+  if (keys.pause) {
+    open_ = false;
+    return Action::closed;
+  }
   if (page_ >= 0) {
-    // Esc leaves the help for the menu; a tap or Enter turns the page, and the last one leads back too.
+    // Esc leaves the help for the menu; a tap or the keys of reading on turn the page forward (the last
+    // one leads back to the menu), the keys of reading back turn it back.
     if (keys.escape) {
       page_ = -1;
-    } else if (p.pressed || keys.confirm) {
-      turn_page(pages);
+    } else if (p.pressed || keys.confirm || keys.right || keys.down || keys.page_down) {
+      turn_page(1, pages);
+    } else if (keys.left || keys.up || keys.page_up || keys.backspace) {
+      turn_page(-1, pages);
     }
     return Action::none;
   }
@@ -50,7 +59,8 @@ PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys
   if (keys.down) selected_ = (selected_ + 1) % kItems;
   if (keys.confirm) return choose(static_cast<Item>(selected_), pages);
   // A mouse that moves onto a row marks it, as the arrow keys do; a tap chooses the row under it.
-  const bool moved = p.x != last_x_ || p.y != last_y_;
+  const bool moved = seen_pointer_ && (p.x != last_x_ || p.y != last_y_);
+  seen_pointer_ = true;
   last_x_ = p.x;
   last_y_ = p.y;
   for (int i = 0; i < kItems; ++i) {
@@ -82,8 +92,8 @@ PauseMenu::Action PauseMenu::choose(Item item, const std::vector<presentation::T
   return Action::none;
 }
 
-void PauseMenu::turn_page(const std::vector<presentation::TextPage>& pages) {
-  page_ += 1;
+void PauseMenu::turn_page(int by, const std::vector<presentation::TextPage>& pages) {
+  page_ = std::max(page_ + by, 0);
   if (page_ >= static_cast<int>(pages.size())) page_ = -1;
 }
 

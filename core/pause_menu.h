@@ -29,10 +29,13 @@ class PauseMenu {
   static MenuBox card(double window_width, double window_height);
 
   bool open() const { return open_; }
+  // Opens on Resume. Where the pointer rests then is only noted: a row is marked by a pointer that moves
+  // onto it or taps it, never by one that happens to lie under the opening card.
   void show() {
     open_ = true;
     page_ = -1;
     selected_ = 0;
+    seen_pointer_ = false;
   }
   // The help page shown, or -1 on the menu itself.
   int page() const { return page_; }
@@ -44,12 +47,14 @@ class PauseMenu {
 
  private:
   Action choose(Item item, const std::vector<presentation::TextPage>& pages);
-  void turn_page(const std::vector<presentation::TextPage>& pages);
+  // Forward past the last page and the help gives way to the menu; back stops at the first page.
+  void turn_page(int by, const std::vector<presentation::TextPage>& pages);
 
   bool open_ = false;
   int page_ = -1;
   int selected_ = 0;
-  double last_x_ = -1, last_y_ = -1;  // the pointer in the previous frame of the menu
+  double last_x_ = 0, last_y_ = 0;  // the pointer in the previous frame of the menu
+  bool seen_pointer_ = false;       // whether last_x_, last_y_ hold a frame of this opening
 };
 
 }  // namespace core

@@ -95,10 +95,14 @@ void draw_help(runtime::Canvas& canvas, const PauseMenu& menu,
   const presentation::TextPage& page = pages[static_cast<std::size_t>(menu.page())];
   presentation::draw_text_box(canvas, ww, page.title, page.body, presentation::kTutorialBoxTop, kUnfolded);
   const bool last = menu.page() + 1 == static_cast<int>(pages.size());
-  const std::string footer =
-      "Help " + std::to_string(menu.page() + 1) + " of " + std::to_string(pages.size()) +
-      (last ? ": tap or Esc for the menu" : ": tap for the next page, Esc for the menu");
-  canvas.text(footer, ww / 2, hh - 80, style(Font::m, runtime::kWhite, HAlign::centre));
+  const std::string where = "Help " + std::to_string(menu.page() + 1) + " of " + std::to_string(pages.size());
+  const std::string forward = last ? "Back to the menu: tap, Enter, Space, Right, Down or Page Down"
+                                   : "Next page: tap, Enter, Space, Right, Down or Page Down";
+  const std::string back =
+      menu.page() > 0 ? "Page before: Left, Up, Page Up or Backspace.   Menu: Esc" : "Menu: Esc";
+  canvas.text(where + ".   " + forward + ".", ww / 2, hh - 110,
+              style(Font::m, runtime::kWhite, HAlign::centre));
+  canvas.text(back, ww / 2, hh - 66, style(Font::m, runtime::kWhite, HAlign::centre));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ bool HeadlessPlatform::begin_frame(long frame_number) {
         if (pointer_.held) pointer_.released = true;
         pointer_.held = false;
         break;
+      case PointerAction::move:
+        break;
     }
   }
   return true;

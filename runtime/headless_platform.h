@@ -9,7 +9,8 @@
 
 namespace runtime {
 
-enum class PointerAction { press, hold, release };
+// `move` goes to a place without touching, as a mouse does between clicks.
+enum class PointerAction { press, hold, release, move };
 
 struct PointerEvent {
   long frame = 0;  // 1 is the first frame of the run

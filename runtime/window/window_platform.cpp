@@ -63,6 +63,23 @@ double art_resolution(int drawable_height) {
 }
 #endif
 
+bool is_modifier(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 SDL_Rect usable_bounds(int display) {
   SDL_Rect r{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(display, &r) == 0 && r.w > 0 && r.h > 0) return r;
@@ -432,17 +449,25 @@ void WindowPlatform::handle(const SDL_Event& e) {
       const SDL_Keycode key = e.key.keysym.sym;
       const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-      // Held arrows step on through the menu; every other key counts once per press.
+      // Held arrows step on through the menu and the focus; every other key counts once per press.
       if (key == SDLK_UP) next_keys_.up = true;
       if (key == SDLK_DOWN) next_keys_.down = true;
+      if (key == SDLK_LEFT) next_keys_.left = true;
+      if (key == SDLK_RIGHT) next_keys_.right = true;
       if (e.key.repeat) break;
       if (key == SDLK_F11 || (enter && alt)) {
         toggle_fullscreen();
-      } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        next_keys_.escape = true;
-      } else if (enter || key == SDLK_SPACE) {
-        next_keys_.confirm = true;
+        break;
       }
+      // A modifier alone is half of a shortcut (Alt+Tab leaving the window), not a key of the game.
+      if (!is_modifier(key)) next_keys_.any = true;
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) next_keys_.escape = true;
+      if (enter || key == SDLK_SPACE) next_keys_.confirm = true;
+      if (key == SDLK_TAB)
+        ((e.key.keysym.mod & KMOD_SHIFT) ? next_keys_.previous_area : next_keys_.next_area) = true;
+      if (key == SDLK_PAGEUP) next_keys_.page_up = true;
+      if (key == SDLK_PAGEDOWN) next_keys_.page_down = true;
+      if (key == SDLK_BACKSPACE) next_keys_.backspace = true;
       break;
     }
     case SDL_MOUSEMOTION:

@@ -151,6 +151,48 @@ TEST_F(PauseMenuTest, HoldsTheGameStillAndKeepsItsTapsFromIt) {
   EXPECT_EQ(game().g.TIME, time + 6);
 }
 
+// Esc opens the menu over a pointer that rests where the Quit row appears, or that moves onto it after;
+// then Esc, Enter or a click. Only a pointer that moves marks a row; a click always chooses the row under it.
+TEST_F(PauseMenuTest, PointerRestingOrMovingThenEscEnterOrClick) {
+  enum class Input { esc, enter, click };
+  struct Case {
+    bool moving;
+    Input input;
+    PauseMenu::Item marked;  // before the input
+    bool quits;
+  };
+  using Item = PauseMenu::Item;
+  const Case cases[] = {
+      {false, Input::esc, Item::resume, false},  {false, Input::enter, Item::resume, false},
+      {false, Input::click, Item::resume, true}, {true, Input::esc, Item::quit, false},
+      {true, Input::enter, Item::quit, true},    {true, Input::click, Item::quit, true},
+  };
+  const core::MenuBox quit = PauseMenu::row(static_cast<int>(Item::quit), 1920, 1080);
+  const double x = (quit.left + quit.right) / 2, y = (quit.top + quit.bottom) / 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.moving ? "moving, " : "resting, ") << static_cast<int>(c.input));
+    launch();
+    session->run(10);
+    platform->inner.set_script({{next(), PointerAction::move, x, y}});
+    session->run(5);
+    press({.escape = true});
+    ASSERT_TRUE(session->menu().open());
+    if (c.moving) platform->inner.set_script({{next() + 2, PointerAction::move, x + 30, y}});
+    session->run(5);
+    EXPECT_EQ(session->menu().selected(), static_cast<int>(c.marked));
+    const double time = game().g.TIME;
+    bool running = true;
+    if (c.input == Input::esc) running = press({.escape = true});
+    if (c.input == Input::enter) running = press({.confirm = true});
+    if (c.input == Input::click) running = tap(c.moving ? x + 30 : x, y);
+    EXPECT_EQ(!running, c.quits);
+    if (c.quits) continue;
+    EXPECT_FALSE(session->menu().open());
+    session->run(3);
+    EXPECT_GT(game().g.TIME, time) << "the game runs on";
+  }
+}
+
 TEST_F(PauseMenuTest, SoundSwitchesMuteAndUnmuteAndAreKept) {
   launch();
   session->run(10);
@@ -277,6 +319,18 @@ TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
   }
   tap(960, 540);
   EXPECT_EQ(session->menu().page(), -1) << "after the last page, back to the menu";
+  // The keys turn them both ways; back stops at the first page.
+  tap_row(PauseMenu::Item::help);
+  const std::pair<Keys, int> turns[] = {
+      {{.right = true}, 1}, {{.down = true}, 2},      {{.page_down = true}, 3}, {{.confirm = true}, 4},
+      {{.left = true}, 3},  {{.up = true}, 2},        {{.page_up = true}, 1},   {{.backspace = true}, 0},
+      {{.up = true}, 0},    {{.page_down = true}, 1},
+  };
+  for (const auto& [keys, page] : turns) {
+    press(keys);
+    EXPECT_EQ(session->menu().page(), page);
+  }
+  press({.escape = true});
   tap_row(PauseMenu::Item::help);
   press({.escape = true});
   EXPECT_EQ(session->menu().page(), -1);

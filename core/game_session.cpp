@@ -128,7 +128,14 @@ void GameSession::act(PauseMenu::Action action) {
       platform_->set_fullscreen(!platform_->fullscreen());
       break;
     case PauseMenu::Action::quit:
-      quit_ = true;
+      if (platform_->can_quit()) {
+        quit_ = true;
+        return;
+      }
+      // A page cannot close its tab: the player goes back to the title, with everything saved.
+      save_everything();
+      store();
+      world_->restart(game_->first_screen);
       return;
   }
   store();

@@ -41,6 +41,8 @@ class Platform {
   virtual std::optional<WindowPlace> window_place() { return std::nullopt; }
   // Moves and sizes the window as the player left it; the game's own resize requests leave it alone after.
   virtual void place_window(const WindowPlace&) {}
+  // False where the game cannot end itself (a page in a browser): leaving the game then goes to the title.
+  virtual bool can_quit() { return true; }
   // Called once after each frame: shows the picture and keeps the pace.
   virtual void end_frame() = 0;
 };

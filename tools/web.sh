@@ -25,12 +25,21 @@ build_web_libraries
 
 echo "Drawing the art (build/)"
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="${CXX:-clang++}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target tarrowmark_art_pack
+cmake --build build -j "$(nproc)" --target tarrowmark_art_pack tarrowmark
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
 # Its frames are compressed already: the page loads it as it is.
 build/tarrowmark_art_pack "$site/sprites.pack" "$site"
+# The manifest's screenshots, drawn by the game off screen: the title, and the first ground once the
+# tutorial's five pages have been tapped through.
+shots=$(mktemp -d)
+mkdir -p "$site/screenshots"
+build/tarrowmark --save-dir "$shots/title" --seed 7 --title --frames 60 --screenshot "$site/screenshots/title.png"
+for f in 10 20 30 40 50; do printf '%d press 960 540\n%d release 960 540\n' "$f" "$((f + 1))"; done >"$shots/taps"
+build/tarrowmark --save-dir "$shots/play" --seed 7 --input "$shots/taps" --frames 1500 \
+  --screenshot "$site/screenshots/play.png" >/dev/null
+rm -rf "$shots"
 
 echo "Building the game for WebAssembly (build-web/)"
 # Libraries of another version are other folders, which the CMake cache would not look for again.
@@ -51,7 +60,7 @@ for font in DejaVuSans DejaVuSans-Bold; do
   gzip -9 -n -c "/usr/share/fonts/truetype/dejavu/$font.ttf" >"$site/$font.ttf.gz"
 done
 # A new build is a new offline cache.
-version=$(find "$site" -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)
+version=$(find "$site" -type f -not -path "$site/screenshots/*" -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)
 sed "s/VERSION/$version/" web/page/sw.js >"$site/sw.js"
 echo "Built $site ($(du -sh "$site" | cut -f1))"
 

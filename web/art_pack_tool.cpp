@@ -1,6 +1,7 @@
 // tarrowmark_art_pack PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and writes it
 // packed, with its geometry and hit masks, as the art pack the browser version loads; with a folder, also the
-// page's home-screen icons (a finished building on a square of grass) at 192 and 512 pixels.
+// page's home-screen icons (a finished building on a square of grass) at 192 and 512 pixels, and a maskable
+// one whose building keeps inside the circle a phone may cut it to.
 #include <cairo.h>
 
 #include <cstdio>
@@ -17,12 +18,12 @@
 
 namespace {
 
-bool write_icon(int size, const std::filesystem::path& file) {
+// `fill` is the share of the icon's side the building takes.
+bool write_icon(int size, double fill, const std::filesystem::path& file) {
   namespace art = presentation::art;
   const art::EstateArt* building = art::estate_art(presentation::Sprite::sand_castle);
   if (!building) return false;
-  // The building fills about four fifths of the icon.
-  const double resolution = size * 0.8 / art::kEstateSize;
+  const double resolution = size * fill / art::kEstateSize;
   runtime::Image picture = art::finished_building(*building, resolution);
   cairo_surface_t* icon = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   cairo_t* cr = cairo_create(icon);
@@ -67,11 +68,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
+  // The plain icons' building fills about four fifths of them; a mask may keep only the middle 80 %
+  // circle of the maskable one.
+  struct Icon {
+    int size;
+    double fill;
+    const char* name;
+  };
+  constexpr Icon kIcons[] = {
+      {192, 0.8, "icon-192.png"}, {512, 0.8, "icon-512.png"}, {512, 0.56, "icon-maskable.png"}};
   if (argc == 3)
-    for (int size : {192, 512}) {
-      const std::filesystem::path file =
-          std::filesystem::path(argv[2]) / ("icon-" + std::to_string(size) + ".png");
-      if (!write_icon(size, file)) {
+    for (const Icon& icon : kIcons) {
+      const std::filesystem::path file = std::filesystem::path(argv[2]) / icon.name;
+      if (!write_icon(icon.size, icon.fill, file)) {
         std::fprintf(stderr, "cannot write %s\n", file.c_str());
         return 1;
       }

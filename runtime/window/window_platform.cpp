@@ -327,6 +327,14 @@ Size WindowPlatform::display_size() {
   return {static_cast<double>(r.w), static_cast<double>(r.h)};
 }
 
+bool WindowPlatform::can_quit() {
+#if defined(__EMSCRIPTEN__)
+  return false;  // a page cannot close its tab, and a page whose loop ended only stands still
+#else
+  return true;
+#endif
+}
+
 void WindowPlatform::resize_window(Size size) {
 #if defined(__EMSCRIPTEN__)
   // The page sizes the canvas to the browser's window.

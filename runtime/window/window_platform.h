@@ -45,6 +45,7 @@ class WindowPlatform final : public Platform {
   Keys keys() override { return keys_; }
   bool fullscreen() override;
   void set_fullscreen(bool on) override;
+  bool can_quit() override;
   // The place of the window as a window: while fullscreen, the one it returns to.
   std::optional<WindowPlace> window_place() override;
   void place_window(const WindowPlace& place) override;

@@ -62,7 +62,10 @@ class DeskPlatform final : public runtime::Platform {
   void set_fullscreen(bool on) override { inner.set_fullscreen(on); }
   std::optional<runtime::WindowPlace> window_place() override { return inner.window_place(); }
   void place_window(const runtime::WindowPlace& place) override { inner.place_window(place); }
+  bool can_quit() override { return quits; }
   void end_frame() override {}
+
+  bool quits = true;  // false as in a browser's page
 };
 
 class PauseMenuTest : public ::testing::Test {
@@ -72,13 +75,14 @@ class PauseMenuTest : public ::testing::Test {
     session.reset();
     std::filesystem::remove_all(folder);
   }
-  core::GameSession& launch() {
+  core::GameSession& launch(bool title_first = false) {
     session.reset();
     platform = std::make_unique<DeskPlatform>();
     core::GameSession::Config config;
     config.save_dir = folder;
     config.seed = 3;
     config.durable = false;
+    config.title_first = title_first;
     session = std::make_unique<core::GameSession>(config, platform.get());
     return *session;
   }
@@ -102,6 +106,15 @@ class PauseMenuTest : public ::testing::Test {
   bool press(Keys keys) {
     platform->inner.press_keys_at(next(), keys);
     return session->step();
+  }
+  // Whether the saved game-wide file holds this TIME (the autosave's would be older).
+  bool saved_at(double time) {
+    const std::optional<std::string> core_file = session->saves().read("CoreFile.txt");
+    if (!core_file) return false;
+    std::istringstream words(*core_file);
+    for (double v; words >> v;)
+      if (v == time) return true;
+    return false;
   }
   std::string settings_file() {
     std::ifstream in(folder / "Settings.txt");
@@ -248,13 +261,26 @@ TEST_F(PauseMenuTest, QuitSavesAsClosingTheWindowDoes) {
   const double time = game().g.TIME;
   EXPECT_FALSE(tap_row(PauseMenu::Item::quit)) << "the session reports the player has left";
   session->close();
-  const std::optional<std::string> core_file = session->saves().read("CoreFile.txt");
-  ASSERT_TRUE(core_file);
-  std::istringstream words(*core_file);
-  std::vector<double> values;
-  for (double v; words >> v;) values.push_back(v);
-  EXPECT_NE(std::find(values.begin(), values.end(), time), values.end())
-      << "the saved game holds this frame's TIME " << time << ", not the autosave's: " << *core_file;
+  EXPECT_TRUE(saved_at(time)) << "the saved game holds this frame's TIME " << time << ", not the autosave's";
+}
+
+// A page cannot close its tab: Quit there saves and goes back to the title, from which play goes on.
+TEST_F(PauseMenuTest, QuitWhereTheGameCannotEndGoesBackToTheTitleWithASave) {
+  launch(true);
+  platform->quits = false;
+  tap(960, 540);
+  session->run(700);
+  ASSERT_NE(game().controller, nullptr);
+  open_by_gear();
+  const double time = game().g.TIME;
+  EXPECT_TRUE(tap_row(PauseMenu::Item::quit)) << "the session goes on";
+  EXPECT_FALSE(session->menu().open());
+  EXPECT_EQ(game().controller, nullptr) << "on the title screen";
+  EXPECT_TRUE(saved_at(time));
+  tap(960, 540);
+  session->run(10);
+  ASSERT_NE(game().controller, nullptr);
+  EXPECT_GT(game().g.TIME, time) << "the game goes on from its save";
 }
 
 TEST_F(PauseMenuTest, SecondLaunchOpensTheWindowAsItWasLeft) {

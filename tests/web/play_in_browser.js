@@ -76,9 +76,9 @@ const storedFile = (page, name) => page.evaluate((n) => new Promise((done) => {
 const sites = (text) => text.trim().split('\n').map((line) => line.trim().split(/\s+/).map(Number));
 
 // Milliseconds from the start of navigation to the game's first frame.
-async function startUp(page) {
+async function startUp(page, address = url) {
   const start = Date.now();
-  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.goto(address, { waitUntil: 'domcontentloaded' });
   await until('a first game frame', () => gameFrames(page), 30);
   return Date.now() - start;
 }
@@ -293,12 +293,24 @@ async function checkPicture(browser, png, viewport, when) {
   await until('the game playing on after the reload', async () => (await gameFrames(page)) > 90, 10);
   console.log('the purchase was kept over a reload');
 
-  // Once loaded, the page plays offline from its service worker's copy.
+  // The menu's Quit cannot close a tab: it saves and goes back to the title, and the page goes on.
+  const coreBeforeQuit = await coreWritten();
+  for (const key of ['Escape', 'ArrowUp', 'Enter']) {
+    await page.keyboard.press(key);
+    await sleep(200);
+  }
+  await until('the saves written by Quit', async () => (await coreWritten()) !== coreBeforeQuit, 5);
+  const framesAfterQuit = await gameFrames(page);
+  await sleep(500);
+  if ((await gameFrames(page)) - framesAfterQuit < 5) fail('the page stood still after Quit');
+  await tap(page, viewport, 960, 540);
+
+  // Once loaded, the page plays offline from its service worker's copy, at any of its addresses.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.setOfflineMode(true);
-  await startUp(page);
+  for (const address of [url, url + '?from=home', url + 'index.html?a=1#play', url + '#map']) await startUp(page, address);
   await page.setOfflineMode(false);
-  console.log('the page plays offline');
+  console.log('the page plays offline at four addresses');
   await tap(page, viewport, 960, 540);
 
   // The same page at a phone's two orientations and a desktop's full HD.

@@ -1,10 +1,12 @@
-// The page's service worker: keeps every file of the game, so that once loaded it plays offline. A new
-// build names a new cache (VERSION is filled in by tools/web.sh) and drops the old one.
+// The page's service worker: keeps every file of the game, so that once loaded it plays offline, at any of
+// its addresses (a query string or a fragment still opens the page). A new build names a new cache (VERSION
+// is filled in by tools/web.sh) and drops the old one. The manifest's screenshots are for installing only.
 'use strict';
 
 const kCache = 'tarrowmark-VERSION';
 const kFiles = ['./', 'index.html', 'start.js', 'tarrowmark.js', 'tarrowmark.wasm', 'sprites.pack',
-  'DejaVuSans.ttf.gz', 'DejaVuSans-Bold.ttf.gz', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+  'DejaVuSans.ttf.gz', 'DejaVuSans-Bold.ttf.gz', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+  'icon-maskable.png'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(kCache).then((c) => c.addAll(kFiles)).then(() => self.skipWaiting()));
@@ -16,8 +18,12 @@ self.addEventListener('activate', (e) => {
     .then(() => self.clients.claim()));
 });
 
-// From the cache first; what it lacks comes from the network.
+// From the cache first; what it lacks comes from the network. Every page address in scope is the one page;
+// a file is the same file whatever query follows it.
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
-  e.respondWith(caches.match(e.request).then((hit) => hit || fetch(e.request)));
+  const wanted = e.request.mode === 'navigate' ? 'index.html' : e.request;
+  e.respondWith(caches.open(kCache)
+    .then((c) => c.match(wanted, { ignoreSearch: true }))
+    .then((hit) => hit || fetch(e.request)));
 });

@@ -17,7 +17,8 @@ void start_game_room(Game& game, runtime::World& world) {
 }
 
 GameSession::GameSession(const Config& config, runtime::Platform* platform)
-    : saves_(std::make_unique<runtime::SaveArea>(config.save_dir, config.durable)) {
+    : saves_(std::make_unique<runtime::SaveArea>(config.save_dir, config.durable, nullptr,
+                                                 runtime::SaveArea::Reporter{}, config.folder_locked)) {
   if (config.seed) {
     random_.fix_seed(*config.seed);
   } else {

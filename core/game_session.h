@@ -27,6 +27,8 @@ class GameSession {
     bool durable = true;                // false skips the flushes to disk
     runtime::Size display{1920, 1080};
     bool title_first = false;  // the window opens on the title screen; headless runs start in the game room
+    // Whether this copy holds the save folder's lock; only then are an earlier run's temporary files cleared.
+    bool folder_locked = true;
   };
 
   // Runs headless; pass a platform to run on another backend (kept alive by the caller).

@@ -84,9 +84,16 @@ int main(int argc, char** argv) {
                               "The game is already running with this save folder:\n" + save_dir.string());
     return kCannotRun;
   }
+  if (lock.state() == runtime::SaveFolderLock::State::blocked) {
+    std::fprintf(stderr, "tarrowmark: cannot lock the save folder: %s\n", lock.why().c_str());
+    if (windowed) runtime::show_error_box("Tarrowmark", "The save folder cannot be locked:\n" + lock.why());
+    return kCannotRun;
+  }
+  if (!lock.note().empty()) std::fprintf(stderr, "tarrowmark: %s\n", lock.note().c_str());
   if (lock.state() == runtime::SaveFolderLock::State::unsupported)
     std::fprintf(stderr, "tarrowmark: cannot lock the save folder '%s' (%s): keep to one copy of the game\n",
                  save_dir.string().c_str(), lock.why().c_str());
+  const bool folder_locked = lock.state() == runtime::SaveFolderLock::State::held;
 
   // A screenshot is drawn off screen and, like a headless run, starts in the game room unless --title asks
   // for the title screen. The window opens on the title screen.
@@ -99,8 +106,8 @@ int main(int argc, char** argv) {
     wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;
     // The window opens where the player left it; the session applies the rest of the settings.
     // A look at one file only: the session's own save area says whatever is wrong with the folder.
-    const core::Settings settings =
-        core::load_settings(runtime::SaveArea(save_dir, true, nullptr, [](const std::string&) {}));
+    const core::Settings settings = core::load_settings(runtime::SaveArea(
+        save_dir, true, nullptr, [](const std::string&) {}, false));
     wo.place = settings.window;
     if (wo.place) wo.place->fullscreen = settings.fullscreen;
     std::string why;
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
   config.save_dir = save_dir;
   config.seed = o.seed;
   config.title_first = windowed || o.title;
+  config.folder_locked = folder_locked;
   if (platform) config.display = platform->display_size();
   auto session = std::make_shared<core::GameSession>(config, platform.get());
   session->set_script(script);

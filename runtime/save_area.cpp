@@ -130,14 +130,27 @@ std::unique_ptr<FileOps> make_posix_file_ops() {
   return std::make_unique<PosixFileOps>();
 }
 
-SaveArea::SaveArea(fs::path folder, bool durable, std::unique_ptr<FileOps> ops, Reporter report)
+std::optional<std::string> move_aside_as_bad(FileOps& ops, const fs::path& folder, std::string_view name) {
+  // Far more copies than any player keeps; past that the file stays where it is.
+  constexpr int kMostCopies = 1000;
+  for (int n = 1; n <= kMostCopies; ++n) {
+    std::string aside = std::string(name) + ".bad";
+    if (n > 1) aside += "." + std::to_string(n);
+    if (ops.move_to_new(folder / name, folder / aside)) return aside;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+SaveArea::SaveArea(fs::path folder, bool durable, std::unique_ptr<FileOps> ops, Reporter report,
+                   bool folder_locked)
     : folder_(std::move(folder)),
       durable_(durable),
       ops_(ops ? std::move(ops) : make_posix_file_ops()),
       report_(std::move(report)),
       temp_seed_(std::random_device{}() ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
                  static_cast<std::uint64_t>(::getpid())) {
-  look_at_folder();
+  look_at_folder(folder_locked);
 }
 
 // Whatever was renamed in the last frame still reaches the disk when the game shuts down.
@@ -165,7 +178,7 @@ void SaveArea::say(const std::string& line) const {
   }
 }
 
-void SaveArea::look_at_folder() {
+void SaveArea::look_at_folder(bool folder_locked) {
   struct stat st;
   if (::stat(folder_.c_str(), &st) != 0) {
     // A folder still to be made is fine; one that cannot even be looked at is not.
@@ -174,7 +187,7 @@ void SaveArea::look_at_folder() {
     folder_problem_ = "is not a folder";
   } else if (::access(folder_.c_str(), X_OK) != 0) {
     folder_problem_ = "cannot be searched (" + error_text(errno) + ")";
-  } else {
+  } else if (folder_locked) {
     clear_stale_temporaries();
   }
   if (!folder_problem_.empty()) {
@@ -341,19 +354,9 @@ bool SaveArea::remove(std::string_view name) {
 
 std::optional<std::string> SaveArea::keep_aside_as_bad(std::string_view name) {
   if (!name_ok(name)) return std::nullopt;
-  const fs::path from = path_of(name);
-  // Far more copies than any player keeps; past that the file is held back instead.
-  constexpr int kMostCopies = 1000;
-  for (int n = 1; n <= kMostCopies; ++n) {
-    std::string aside = std::string(name) + ".bad";
-    if (n > 1) aside += "." + std::to_string(n);
-    if (ops_->move_to_new(from, path_of(aside))) {
-      sync_pending_ = true;
-      return aside;
-    }
-    if (errno != EEXIST) return std::nullopt;
-  }
-  return std::nullopt;
+  auto aside = move_aside_as_bad(*ops_, folder_, name);
+  if (aside) sync_pending_ = true;
+  return aside;
 }
 
 void SaveArea::set_aside(std::string_view name, std::string_view why) {

@@ -33,6 +33,11 @@ class FileOps {
 
 std::unique_ptr<FileOps> make_posix_file_ops();
 
+// Moves `name` in `folder` to the first free one of "NAME.bad", "NAME.bad.2", "NAME.bad.3", ..., so that no
+// earlier copy is replaced; the new name, or nothing (errno set) when it could not be moved.
+std::optional<std::string> move_aside_as_bad(FileOps& ops, const std::filesystem::path& folder,
+                                             std::string_view name);
+
 // A save file as found in the folder.
 struct SaveFile {
   enum class State {
@@ -54,10 +59,12 @@ class SaveArea {
   using Reporter = std::function<void(const std::string& line)>;
 
   // `durable` false skips the flushes to disk (for throw-away folders in tests and benchmarks). An existing
-  // folder is looked at once: one that cannot be searched, or is no folder, is said and never written;
-  // temporary files left by an earlier run are cleared.
+  // folder is looked at once: one that cannot be searched, or is no folder, is said and never written.
+  // Temporary files left by an earlier run are cleared when `folder_locked` says this copy holds the folder
+  // (another copy's would be live ones).
   explicit SaveArea(std::filesystem::path folder, bool durable = true,
-                    std::unique_ptr<FileOps> ops = make_posix_file_ops(), Reporter report = {});
+                    std::unique_ptr<FileOps> ops = make_posix_file_ops(), Reporter report = {},
+                    bool folder_locked = true);
   ~SaveArea();
 
   // The per-user data folder of the game: $XDG_DATA_HOME/tarrowmark, else ~/.local/share/tarrowmark, else
@@ -101,7 +108,7 @@ class SaveArea {
   std::filesystem::path path_of(std::string_view name) const;
   // Creates the folder on the first write; on failure `why` says what went wrong.
   bool ready_folder(std::string& why);
-  void look_at_folder();
+  void look_at_folder(bool folder_locked);
   void clear_stale_temporaries();
   std::filesystem::path temporary_for(std::string_view name);
   void write_failed(std::string_view name, const std::string& why);

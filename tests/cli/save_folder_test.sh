@@ -2,8 +2,9 @@
 # The save folder as a hostile or unlucky player leaves it: unreadable, special and read-only files and
 # folders, a file in the folder's place, a second copy of the game. No file the game cannot read is ever
 # overwritten, no launch hangs, every failure is one line on the error stream, and the exit status says
-# whether progress was kept (0) or not (3); a second copy exits 1 and changes nothing. Permission cases run
-# as `nobody` when the tests run as root, for whom permissions mean nothing.
+# whether progress was kept (0) or not (3); a second copy exits 1 and changes nothing, whatever sits at the
+# lock's name. Permission cases run as `nobody` when the tests run as root, for whom permissions mean
+# nothing.
 set -u
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -154,6 +155,48 @@ expect_said "already running"
 kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
 kill "$first"
 wait "$first" 2>/dev/null
+
+# Whatever sits at the lock's name, a first copy takes a real lock (setting aside anything that is no
+# regular file, in one line) and a second copy started then is refused, without touching the first one's
+# files: the first copy goes on saving without a failure.
+for kind in "regular file" FIFO folder "link to a file" "dangling link" "link to /dev/null"; do
+  case_name="lock that is a $kind, with a second copy"
+  fresh_saves
+  lock="$work/s/.tarrowmark.lock"
+  rm -rf "$lock" "$work/elsewhere"
+  echo "the player's file" >"$work/elsewhere"
+  case $kind in
+    "regular file") : >"$lock" ;;
+    FIFO) mkfifo "$lock" ;;
+    folder) mkdir "$lock" ;;
+    "link to a file") ln -s "$work/elsewhere" "$lock" ;;
+    "dangling link") ln -s "$work/nowhere" "$lock" ;;
+    "link to /dev/null") ln -s /dev/null "$lock" ;;
+  esac
+  [[ $(id -u) -eq 0 ]] && chown -h nobody:nogroup "$lock"
+  "${player[@]}" "$game" --headless --frames 100000000 --seed 1 --save-dir "$work/s" 2>"$work/first" &
+  first=$!
+  for _ in $(seq 100); do
+    [[ -f "$lock" && ! -L "$lock" ]] && ! flock -n "$lock" true && break
+    sleep 0.05
+  done
+  play 1 --save-dir "$work/s"
+  expect_status 1
+  expect_said "already running"
+  sleep 0.3
+  kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
+  kill -9 "$first"
+  wait "$first" 2>/dev/null
+  mv "$work/first" "$work/err"
+  if [[ $kind == "regular file" ]]; then
+    expect_lines 0
+  else
+    expect_lines 1
+    expect_said "was a.*kept as '.tarrowmark.lock.bad', a new lock taken"
+    [[ -e "$lock.bad" || -L "$lock.bad" ]] || fail "the $kind was not kept aside"
+  fi
+  [[ $(cat "$work/elsewhere") == "the player's file" && ! -e "$work/nowhere" ]] || fail "a file elsewhere changed"
+done
 
 if [[ $failures -ne 0 ]]; then
   exit 1

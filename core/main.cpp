@@ -1,7 +1,8 @@
 // The tarrowmark program: parses its options, then runs the game in its window, headless, or off screen for
 // a screenshot. Exit status: 0 when all went well; 1 when the game could not run (no window, the save
 // folder in use by another copy, a screenshot not written); 2 for a bad command line or input script; 3
-// when the game ran but some save could not be written (or a save file had to be left alone unread).
+// when the game ran but some save could not be written (or a save file had to be left alone unread). A run
+// ended by SIGTERM, SIGHUP or SIGINT saves first and exits with one of these as well.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "core/state_dump.h"
 #include "presentation/game_assets.h"
 #include "runtime/save_folder_lock.h"
+#include "runtime/stop_signals.h"
 #include "runtime/window/frame_loop.h"
 #include "runtime/window/window_backend.h"
 
@@ -143,7 +145,14 @@ int main(int argc, char** argv) {
         },
         [session, platform] { session->close(); });
   } else {
-    session->run(*o.frames);
+    // A signal ends the run between two frames, with the final save the window makes when it is closed.
+    runtime::catch_stop_signals();
+    for (long f = 0; f < *o.frames && runtime::stop_signal() == 0; ++f)
+      if (!session->step()) break;
+    if (runtime::stop_signal() != 0) {
+      session->save_everything();
+      return session->saves().any_save_lost() ? kSavesLost : 0;
+    }
   }
   if (o.screenshot && !runtime::save_screenshot(*platform, *o.screenshot)) {
     std::fprintf(stderr, "tarrowmark: cannot write screenshot '%s'\n", o.screenshot->string().c_str());

@@ -2,7 +2,8 @@
 # Kill soak: the game is killed (SIGKILL) at random moments of a long headless run with random taps, then of
 # windowed runs under Xvfb. After every kill all 22 files are there and whole, the next launch resumes the
 # last completed save (the saved frame counter and every ground's cash), says nothing on the error stream,
-# and no NAME.bad appears. Last, a hang-up (SIGHUP) ends the window with its final save, as closing it does.
+# and no NAME.bad appears. SIGTERM and SIGHUP end a headless run with its final save, and last, a hang-up
+# ends the window with its final save, as closing it does.
 # Usage: kill_soak.sh PATH/TO/tarrowmark [HEADLESS_ROUNDS] [WINDOW_ROUNDS].
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
@@ -91,6 +92,26 @@ for round in $(seq "$headless_rounds"); do
   make_first_ground_rich
 done
 echo "headless: $headless_rounds kills, the saved game at frame $last_time"
+
+# SIGTERM and SIGHUP end a headless run with its final save and exit 0. The autosave writes the frame
+# counter only at frames ending in 500, so any other saved frame is the final save's (a second try makes a
+# stop at such a frame by chance all but impossible).
+for mode in SIGTERM SIGHUP; do
+  for try in 1 2; do
+    "$game" --headless --frames 100000000 --seed 1 --save-dir "$saves" 2>"$work/err" &
+    game_pid=$!
+    sleep "0.$((RANDOM % 5 + 2))"
+    kill -s "${mode#SIG}" "$game_pid"
+    wait "$game_pid"
+    status=$?
+    game_pid=""
+    saved_time=$(value "$saves/CoreFile.txt" 2)
+    ((saved_time % 1000 != 500)) && break
+  done
+  [[ $status -eq 0 && ! -s "$work/err" ]] || fail "the run exited $status saying: $(head -c 300 "$work/err")"
+  ((saved_time % 1000 != 500)) || fail "no final save: the frame counter is the autosave's, $saved_time"
+  echo "headless $mode: exit $status, the final save at frame $saved_time"
+done
 
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "windowed kills skipped: Xvfb or xdotool is not installed"

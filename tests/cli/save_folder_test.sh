@@ -185,9 +185,11 @@ for kind in "regular file" FIFO folder "link to a file" "dangling link" "link to
   expect_said "already running"
   sleep 0.3
   kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
-  kill -9 "$first"
-  wait "$first" 2>/dev/null
+  kill "$first"
+  wait "$first"
+  status=$?
   mv "$work/first" "$work/err"
+  expect_status 0
   if [[ $kind == "regular file" ]]; then
     expect_lines 0
   else

@@ -10,6 +10,7 @@ packages=(
   zlib1g-dev                        # the window keeps the art compressed until it is drawn
   fonts-dejavu-core                 # the window's text
   xvfb xdotool imagemagick          # the game played in a real window under Xvfb
+  openbox x11-utils                 # a window manager that frames the window, and xwininfo to see where
   dpkg-dev                          # the Debian package: dpkg-shlibdeps finds its library dependencies
   desktop-file-utils appstream      # validating the desktop entry and the AppStream metadata it installs
 )

@@ -27,7 +27,8 @@ namespace runtime::window {
 namespace {
 
 constexpr const char* kTitle = "Tarrowmark";
-constexpr int kMinWidth = 320, kMinHeight = 180;
+// How long, and how many times, a place asked for before the window's frame was known is asked for again.
+constexpr int kAimFrames = 10, kAimTries = 2;
 #if !defined(__EMSCRIPTEN__)
 // The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
 constexpr int kFineArtAbove = 1200;
@@ -78,6 +79,10 @@ bool is_modifier(SDL_Keycode key) {
     default:
       return false;
   }
+}
+
+Box to_box(const SDL_Rect& r) {
+  return {r.x, r.y, r.w, r.h};
 }
 
 SDL_Rect usable_bounds(int display) {
@@ -141,17 +146,17 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
     error = "no display found";
     return nullptr;
   }
-  SDL_Rect bounds = usable_bounds(0);
-  Extent size = fit_sixteen_by_nine({static_cast<double>(bounds.w), static_cast<double>(bounds.h)});
-  int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
-  p->window_ = SDL_CreateWindow(kTitle, bounds.x + (bounds.w - w) / 2, bounds.y + (bounds.h - h) / 2, w, h,
+  // The frame is not known until the window is shown: the window is fitted again then.
+  const Box first = first_window(to_box(usable_bounds(0)), {});
+  p->window_ = SDL_CreateWindow(kTitle, first.x, first.y, first.w, first.h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!p->window_) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(p->window_, kMinWidth, kMinHeight);
-  p->requested_ = {static_cast<double>(w), static_cast<double>(h)};
+  SDL_SetWindowMinimumSize(p->window_, kMinWindowWidth, kMinWindowHeight);
+  p->requested_ = {static_cast<double>(first.w), static_cast<double>(first.h)};
+  p->aim_at(first, true);
   if (place) p->place_window(*place);
   // The art takes longest to start, and needs only the window's size in pixels: it is drawn meanwhile.
   int pw = 0, ph = 0;
@@ -322,9 +327,8 @@ void WindowPlatform::choose_art_resolution() {
 }
 
 Size WindowPlatform::display_size() {
-  int display = SDL_GetWindowDisplayIndex(window_);
-  SDL_Rect r = usable_bounds(display < 0 ? 0 : display);
-  return {static_cast<double>(r.w), static_cast<double>(r.h)};
+  const Extent room = room_for_inside(usable_area(), frame());
+  return {room.width, room.height};
 }
 
 bool WindowPlatform::can_quit() {
@@ -345,18 +349,12 @@ void WindowPlatform::resize_window(Size size) {
   // title, or a reset) must not undo it.
   Uint32 flags = SDL_GetWindowFlags(window_);
   if (player_sized_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) return;
-  int display = SDL_GetWindowDisplayIndex(window_);
-  SDL_Rect bounds = usable_bounds(display < 0 ? 0 : display);
-  Extent fit = clamp_keeping_ratio({size.width, size.height},
-                                   {static_cast<double>(bounds.w), static_cast<double>(bounds.h)});
-  int w = static_cast<int>(fit.width), h = static_cast<int>(fit.height);
-  if (w <= 0 || h <= 0) return;
-  int cw = 0, ch = 0;
-  SDL_GetWindowSize(window_, &cw, &ch);
-  if (cw == w && ch == h) return;
-  requested_ = {static_cast<double>(w), static_cast<double>(h)};
-  SDL_SetWindowSize(window_, w, h);
-  SDL_SetWindowPosition(window_, bounds.x + (bounds.w - w) / 2, bounds.y + (bounds.h - h) / 2);
+  if (size.width <= 0 || size.height <= 0) return;
+  const Box b = centred_window({size.width, size.height}, usable_area(), frame());
+  const Box now = client_box();
+  if (now.w == b.w && now.h == b.h) return;
+  set_geometry(b);
+  aim_at(b, true);
 }
 
 SDL_Rect WindowPlatform::display_bounds() const {
@@ -367,10 +365,60 @@ SDL_Rect WindowPlatform::display_bounds() const {
   return r;
 }
 
-void WindowPlatform::set_geometry(const SDL_Rect& r) {
-  requested_ = {static_cast<double>(r.w), static_cast<double>(r.h)};
-  SDL_SetWindowSize(window_, r.w, r.h);
-  SDL_SetWindowPosition(window_, r.x, r.y);
+Box WindowPlatform::usable_area() const {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  return to_box(usable_bounds(display < 0 ? 0 : display));
+}
+
+Frame WindowPlatform::frame() const {
+  Frame f;
+  if (SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+  return f;
+}
+
+Box WindowPlatform::client_box() const {
+  Box b;
+  SDL_GetWindowPosition(window_, &b.x, &b.y);
+  SDL_GetWindowSize(window_, &b.w, &b.h);
+  return b;
+}
+
+void WindowPlatform::set_geometry(const Box& b) {
+  requested_ = {static_cast<double>(b.w), static_cast<double>(b.h)};
+  SDL_SetWindowSize(window_, b.w, b.h);
+  SDL_SetWindowPosition(window_, b.x, b.y);
+}
+
+void WindowPlatform::aim_at(const Box& box, bool centred) {
+  aim_ = Aim{box, centred, kAimFrames, kAimTries};
+}
+
+Box WindowPlatform::aimed_place(const Aim& aim) const {
+  if (aim.centred)
+    return centred_window({static_cast<double>(aim.box.w), static_cast<double>(aim.box.h)}, usable_area(),
+                          frame());
+  std::vector<Box> usable;
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) usable.push_back(to_box(usable_bounds(d)));
+  return onto_display(aim.box, usable, frame());
+}
+
+void WindowPlatform::follow_aim() {
+  if (!aim_ || !shown_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_FULLSCREEN) return;  // until it leaves fullscreen
+  if (flags & SDL_WINDOW_MAXIMIZED) {
+    aim_.reset();
+    return;
+  }
+  const Box target = aimed_place(*aim_);
+  if (client_box() == target) {
+    // Without a frame (no window manager, or one that draws none) the frame may yet come.
+    if (frame() != Frame{}) aim_.reset();
+  } else if (aim_->tries > 0) {
+    --aim_->tries;
+    set_geometry(target);
+  }
+  if (aim_ && --aim_->frames <= 0) aim_.reset();
 }
 
 bool WindowPlatform::fullscreen() {
@@ -384,51 +432,37 @@ void WindowPlatform::set_fullscreen(bool on) {
   }
   if (on == fullscreen()) return;
   if (on) {
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    // A place not reached yet is the one to come back to.
+    windowed_ = aim_ ? *aim_ : Aim{client_box(), false};
     // SDL takes the window for display-sized the moment it asks for fullscreen, whether or not a window
     // manager follows; a window that is display-sized already keeps SDL and the screen in agreement, so the
     // picture is never drawn for a size the window does not have.
-    set_geometry(display_bounds());
+    set_geometry(to_box(display_bounds()));
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_SetWindowFullscreen(window_, 0);
-    if (windowed_.w > 0 && windowed_.h > 0) set_geometry(windowed_);
+    // The window manager takes its frame off in fullscreen and puts it back later: the place is asked for
+    // now and again once the frame is back.
+    if (windowed_) {
+      set_geometry(windowed_->box);
+      aim_at(windowed_->box, windowed_->centred);
+    }
   }
   choose_art_resolution();
 }
 
 std::optional<WindowPlace> WindowPlatform::window_place() {
   const bool full = fullscreen();
-  SDL_Rect r = windowed_;
-  if (!full || r.w <= 0) {
-    SDL_GetWindowPosition(window_, &r.x, &r.y);
-    SDL_GetWindowSize(window_, &r.w, &r.h);
-  }
-  return WindowPlace{r.x, r.y, r.w, r.h, full};
+  // Where the window is going, while it has not got there yet.
+  const std::optional<Aim>& going = full ? windowed_ : aim_;
+  const Box b = going ? aimed_place(*going) : client_box();
+  return WindowPlace{b.x, b.y, b.w, b.h, full};
 }
 
 void WindowPlatform::place_window(const WindowPlace& place) {
-  // A place on a display that is gone, or larger than the display, is brought back onto the first one.
-  SDL_Rect want{place.x, place.y, std::max(place.width, kMinWidth), std::max(place.height, kMinHeight)};
-  SDL_Rect on_screen{0, 0, 0, 0};
-  bool seen = false;
-  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
-    SDL_Rect b = usable_bounds(d);
-    if (SDL_HasIntersection(&want, &b)) {
-      on_screen = b;
-      seen = true;
-      break;
-    }
-  }
-  if (!seen) on_screen = usable_bounds(0);
-  want.w = std::min(want.w, on_screen.w);
-  want.h = std::min(want.h, on_screen.h);
-  if (!seen) {
-    want.x = on_screen.x + (on_screen.w - want.w) / 2;
-    want.y = on_screen.y + (on_screen.h - want.h) / 2;
-  }
-  set_geometry(want);
+  // A place on a display that is gone, or larger than the display, is brought back onto one.
+  aim_at({place.x, place.y, place.width, place.height}, false);
+  set_geometry(aimed_place(*aim_));
   // From now on the window is the player's: a new game room does not fit it again.
   player_sized_ = true;
   set_fullscreen(place.fullscreen);
@@ -442,11 +476,14 @@ void WindowPlatform::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) choose_art_resolution();
-      // Sizes other than the one asked for come from the player (or the window manager).
+      // Sizes other than the one asked for come from the player (or the window manager), whose choice the
+      // window keeps.
       if (e.window.event == SDL_WINDOWEVENT_RESIZED &&
           (e.window.data1 != static_cast<int>(requested_.width) ||
-           e.window.data2 != static_cast<int>(requested_.height)))
+           e.window.data2 != static_cast<int>(requested_.height))) {
         player_sized_ = true;
+        aim_.reset();
+      }
       // A press whose release went to another window would otherwise stay held.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointer_.held) {
         tracker_.up(pointer_.x, pointer_.y);
@@ -549,6 +586,7 @@ bool WindowPlatform::begin_frame(long) {
   take_art();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+  follow_aim();
   if (hung_up) closed_ = true;
   if (closed_) return false;
   keys_ = next_keys_;

@@ -18,6 +18,7 @@
 #include "runtime/window/pointer_tracker.h"
 #include "runtime/window/sdl_canvas.h"
 #include "runtime/window/sdl_session.h"
+#include "runtime/window/window_placement.h"
 
 namespace runtime::window {
 
@@ -35,7 +36,8 @@ class WindowPlatform final : public Platform {
 
   Canvas& canvas() override;
   Audio& audio() override { return *audio_; }
-  // The usable bounds of the display the window is on.
+  // The room that the usable area of the window's display leaves for the window's inside, once its frame is
+  // around it.
   Size display_size() override;
   // The game always draws the one picture; the window shows it letterboxed at any size.
   Size window_size() override { return {kPictureWidth, kPictureHeight}; }
@@ -61,8 +63,24 @@ class WindowPlatform final : public Platform {
   Point to_picture(double window_x, double window_y) const;
   void toggle_fullscreen() { set_fullscreen(!fullscreen()); }
   SDL_Rect display_bounds() const;
+  Box usable_area() const;  // of the window's display
+  // The window manager's frame around the window, as far as it is known yet.
+  Frame frame() const;
+  Box client_box() const;
   // Moves and sizes the window, counting the size as the game's own request.
-  void set_geometry(const SDL_Rect& r);
+  void set_geometry(const Box& b);
+  // A place asked for before the window manager's frame was known (before the window is first shown, and
+  // while it leaves fullscreen): the window manager puts the frame, not the inside, where the inside was
+  // asked to go, and a window that fitted the display no longer fits with its frame. So the place is worked
+  // out again over the next frames, with the frame, and asked for once more where the window is elsewhere.
+  struct Aim {
+    Box box;
+    bool centred = false;  // a size of the game's own, centred; otherwise the player's place, kept on screen
+    int frames = 0, tries = 0;
+  };
+  void aim_at(const Box& box, bool centred);
+  Box aimed_place(const Aim& aim) const;
+  void follow_aim();
   void choose_art_resolution();
   // The sprites drawn since last asked, into the canvas.
   void take_art();
@@ -86,7 +104,8 @@ class WindowPlatform final : public Platform {
   Keys keys_, next_keys_;
   FramePacer pacer_;
   std::optional<FramePacer::Clock::time_point> next_frame_at_;  // when the next frame may start
-  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before it went fullscreen
+  std::optional<Aim> aim_;
+  std::optional<Aim> windowed_;  // the window's place before it went fullscreen
   bool shown_ = false;
   bool fullscreen_when_shown_ = false;
   Extent requested_;  // the window size the game last asked for

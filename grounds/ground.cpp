@@ -150,15 +150,27 @@ void Ground::save_scene() {
 void Ground::load() {
   runtime::SaveArea& saves = game_.world().saves();
   const std::string gname = ground_file(index);
-  if (auto v = core::read_save(saves, gname, core::parse_ground)) {
-    restore(*v);
-  } else {
-    game_.write_save(gname, core::format_ground(saved_values()));
-  }
   const std::string aname = asset_file(index);
+  auto values = core::read_save(saves, gname, core::parse_ground);
   auto lines = core::read_save(saves, aname, [this](std::string_view text) {
     return core::parse_assets(text, asseti.size(), presentation::is_saved_estate_sprite);
   });
+  if (values && past_bankruptcy_line(*values, lines)) {
+    // The first ground's bankruptcy would reset the whole game at once: this is damage, kept aside. The
+    // estates go too when even the fresh cash cannot make up for what they say is owned.
+    const std::string why = "holds a ground already past its bankruptcy line";
+    saves.set_aside(gname, why);
+    values.reset();
+    if (past_bankruptcy_line(saved_values(), lines)) {
+      saves.set_aside(aname, why);
+      lines.reset();
+    }
+  }
+  if (values) {
+    restore(*values);
+  } else {
+    game_.write_save(gname, core::format_ground(saved_values()));
+  }
   if (lines) {
     for (std::size_t i = 0; i < asseti.size(); ++i) asseti[i]->restore((*lines)[i]);
   } else {
@@ -174,6 +186,20 @@ void Ground::load() {
   // The levels first: the launch's objective carries the prestige bonus like every later one.
   for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
   request_objective();
+}
+
+bool Ground::past_bankruptcy_line(const core::GroundValues& values,
+                                  const std::optional<std::vector<core::AssetValues>>& lines) const {
+  // Only the first ground's bankruptcy resets the game; any other ground may be saved bankrupt, locked.
+  if (index != 0) return false;
+  constexpr std::size_t kCash = 5, kPrestige = 3, kRealPrice = 11, kOwner = 16;
+  double worth = values[kCash];
+  if (lines)
+    for (const core::AssetValues& e : *lines)
+      if (e[kOwner] != 0) worth += e[kRealPrice];
+  // A ground that took a prestige played under its restart line, which may be lower than the built one.
+  const double line = values[kPrestige] > 0 ? std::min(bankrupt, restart_bankrupt(index)) : bankrupt;
+  return worth < line;
 }
 
 void Ground::request_objective() {

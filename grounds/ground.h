@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "core/save_format.h"
 #include "expeditions/items.h"
 #include "objectives/objective_record.h"
 #include "runtime/entity.h"
@@ -108,6 +110,10 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
  private:
   void build_self();
   void load();
+  // Whether saved values put the first ground below any bankruptcy line it could have been saved under: a
+  // file the game never writes.
+  bool past_bankruptcy_line(const core::GroundValues& values,
+                            const std::optional<std::vector<core::AssetValues>>& lines) const;
   void count_down_bonuses();
   // Unlocks or enters this ground on a tap in its area on the map; true when it entered.
   bool map_tap();

@@ -179,6 +179,11 @@ std::vector<std::string> prestige_data(double level, int type) {
   return lines;
 }
 
+double restart_bankrupt(int type) {
+  const auto t = static_cast<std::size_t>(type);
+  return t < kRestart.size() ? kRestart[t].bankrupt : 0;
+}
+
 void prestige_restart(Ground& ground) {
   const auto type = static_cast<std::size_t>(ground.index);
   if (type >= kRestart.size()) return;

@@ -21,6 +21,8 @@ std::vector<std::string> prestige_data(double level, int type);
 // Restarts `ground` with its type's restart cash (times prestige_start) and bankruptcy line, and empties
 // every estate, each to be rebuilt 100 to 1000 frames later. Nothing else changes.
 void prestige_restart(Ground& ground);
+// The bankruptcy line a restart gives a ground of `type`.
+double restart_bankrupt(int type);
 
 // Takes the next level when the ground's cash covers the price: pays it, raises the price by a fifth,
 // applies the level and restarts. False, and nothing changes, when the cash falls short.

@@ -84,6 +84,40 @@ TEST_F(SaveRoundTrip, DamagedEstateFileIsKeptAsideAndWrittenFresh) {
   EXPECT_TRUE(core::parse_assets(*fresh, 16, [](double) { return true; }));
 }
 
+// The first ground read already below its bankruptcy line would reset the whole game at once, removing every
+// file: that is damage, kept aside, and the game plays on. The estates go too only when they are the cause.
+TEST_F(SaveRoundTrip, AFirstGroundPastItsBankruptcyLineIsDamageNotAReset) {
+  struct Case {
+    const char* what;
+    double cash, owned_real_price;
+    bool assets_aside;
+  };
+  for (const Case& c : {Case{"cash far below the line", -1e9, 0, false},
+                        Case{"owned estates far below nothing", 300, -1e9, true}}) {
+    SCOPED_TRACE(c.what);
+    launch();
+    run(5);
+    controller().save_core();
+    ground(0).cash = c.cash;
+    estate(0, 0).owner = 1;
+    estate(0, 0).real_price = c.owned_real_price;
+    ground(0).save_scene();
+    const std::string ground_text = *session->saves().read("0Ground.txt");
+    const std::string asset_text = *session->saves().read("0Asset.txt");
+    launch();
+    run(10);
+    EXPECT_FALSE(game().resetting());
+    EXPECT_EQ(*session->saves().read("0Ground.txt.bad"), ground_text);
+    EXPECT_EQ(session->saves().exists("0Asset.txt.bad"), c.assets_aside);
+    if (c.assets_aside) EXPECT_EQ(*session->saves().read("0Asset.txt.bad"), asset_text);
+    EXPECT_EQ(ground(0).cash, 300) << "the ground starts afresh";
+    EXPECT_GT(game().g.TIME, 10) << "the rest of the game stays";
+    EXPECT_TRUE(session->saves().exists("9Ground.txt"));
+    session.reset();
+    std::filesystem::remove_all(folder);
+  }
+}
+
 TEST_F(SaveRoundTrip, SecondLaunchResumesWherePlayStopped) {
   launch(3);
   run(1500);

@@ -60,6 +60,9 @@ class Game {
   presentation::Hud* hud = nullptr;
   std::array<grounds::Ground*, kMapGrounds> map{};
 
+  // The pause menu's gear in window pixels, drawn over everything in the game room (nothing elsewhere):
+  // the map's labels keep clear of it. The session sets it every frame.
+  runtime::Box gear{0, 0, 0, 0};
   // The Island's ship, once the Island is built.
   expeditions::Ship* ship = nullptr;
   // Whether the ship's expedition panel is anything but closed: the Island's estates ignore taps then.

@@ -73,6 +73,8 @@ bool GameSession::step() {
   const runtime::Size view = platform_->window_size();
   // The gear shows in the game room only: on the title screen its corner holds the game's name.
   const bool gear = game_->controller != nullptr;
+  const MenuBox g = PauseMenu::gear(view.width, view.height);
+  game_->gear = gear ? runtime::Box{g.left, g.top, g.right, g.bottom} : runtime::Box{0, 0, 0, 0};
   if (!menu_.open() &&
       (keys.escape || (gear && pointer.pressed &&
                        PauseMenu::gear(view.width, view.height).contains(pointer.x, pointer.y)))) {

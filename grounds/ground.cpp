@@ -23,6 +23,7 @@
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
+#include "presentation/tutorial_pages.h"
 
 namespace grounds {
 
@@ -265,9 +266,12 @@ void Ground::update() {
   if (is_current() && loaded_ && std::fmod(g.TIME, 60) == 30) save_scene();
   // Until its load has read its files, a tap's save would put the built values over the player's.
   const bool entered = loaded_ && g.THEME_ID && g.THEME_ID->animation == 2 && map_tap();
-  // Follows the map tap, so the tap that enters a ground also turns the first page of its guide.
+  // Follows the map tap, so the tap that enters a ground also turns the first page of its guide. While the
+  // first-run tutorial shows a page the guide waits (its box would lie on the tutorial's); the press that
+  // closes the tutorial opens the guide.
+  const bool tutorial_shown = presentation::tutorial_page(game_.controller->tutorial) != nullptr;
   if (is_current()) {
-    if ((game_.pointer().pressed || entered) && tutorial < dialog) tutorial += 1;
+    if ((game_.pointer().pressed || entered) && tutorial < dialog && !tutorial_shown) tutorial += 1;
     ani_runner += 1;
   }
   if (showing_dialog == 1) {

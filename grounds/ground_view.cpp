@@ -1,10 +1,16 @@
 // Ground pictures (in play, on the map, locked) and the ground's guide pages and message box.
 #include "grounds/ground_view.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/game_controller.h"
 #include "grounds/ground.h"
 #include "grounds/level_guide.h"
+#include "presentation/overlay_areas.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
+#include "presentation/tutorial_pages.h"
 
 namespace grounds {
 
@@ -13,6 +19,7 @@ namespace {
 using presentation::Sprite;
 
 constexpr double kMessageBoxTop = 256;
+constexpr double kClearOfGear = 12;
 
 int id(Sprite s) {
   return static_cast<int>(s);
@@ -32,21 +39,45 @@ std::string lock_text(double perm) {
 void draw_locked(const Ground& g, runtime::Canvas& canvas) {
   canvas.sprite(id(Sprite::ground_lock), g.index, g.x, g.y, 1, 1, 0, runtime::kWhite, g.alpha);
   canvas.sprite(id(Sprite::map_lock), g.index, g.x, g.y - 240, 1, 1, 0, runtime::kWhite, g.alpha);
+  const std::string text = lock_text(g.perm);
+  const runtime::Box area = lock_label_area(g, canvas);
+  // An open message box or page lies over the map: a label under it would show through its title.
+  const std::vector<runtime::Box> covered = presentation::open_overlay_areas(g.game(), canvas);
+  if (std::any_of(covered.begin(), covered.end(),
+                  [&](const runtime::Box& c) { return presentation::overlap(area, c); }))
+    return;
   canvas.text(
-      lock_text(g.perm), g.x, g.y - 300,
+      text, (area.left + area.right) / 2, area.top,
       {runtime::Font::l_t, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, g.alpha, -1});
 }
 
 // Calls `f(title, body)` for the guide page of the ground in play and for an open message box, in that order.
+// The guide waits while the first-run tutorial shows a page: the two boxes would lie on each other.
 template <class F>
 void for_each_message(const Ground& g, F&& f) {
-  if (g.is_current()) {
+  const core::GameController* c = g.game().controller;
+  if (g.is_current() && !(c && presentation::tutorial_page(c->tutorial))) {
     if (const presentation::TextPage* page = guide_page(g.index, g.tutorial)) f(page->title, page->body);
   }
   if (g.showing_dialog == 1) f(std::string_view(g.dialog_title), std::string_view(g.dialog_text));
 }
 
 }  // namespace
+
+runtime::Box lock_label_area(const Ground& g, runtime::Canvas& canvas) {
+  const std::string text = lock_text(g.perm);
+  const double w = canvas.text_width(text, runtime::Font::l_t);
+  const double h = canvas.text_height(text, runtime::Font::l_t, -1);
+  runtime::Box area{g.x - w / 2, g.y - 300, g.x + w / 2, g.y - 300 + h};
+  // The gear is drawn over everything: a label it would cover starts just right of it instead.
+  const runtime::Box& gear = g.game().gear;
+  if (presentation::overlap(area, gear)) {
+    const double shift = gear.right + kClearOfGear - area.left;
+    area.left += shift;
+    area.right += shift;
+  }
+  return area;
+}
 
 void draw_ground_picture(const Ground& g, runtime::Canvas& canvas) {
   // Grounds faded out on the map (and every other ground while one is played) cost nothing to draw.

@@ -9,6 +9,7 @@
 #include "presentation/daylight.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
+#include "presentation/tutorial_pages.h"
 #include "recording_canvas.h"
 #include "test_session.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using presentation::Sprite;
 using runtime::Colour;
+using testing_support::DrawCall;
 using testing_support::Op;
 using testing_support::RecordingCanvas;
 
@@ -138,6 +140,31 @@ TEST_F(ViewTest, IslandGuideShowsThreePagesInARowThenCloses) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"Portland", "Expedition", "Expedition", "", ""}));
   EXPECT_NE(grounds::guide_page(9, 2)->body, grounds::guide_page(9, 3)->body);
+}
+
+// A ground entered while the first-run tutorial still has pages: its guide waits, so the two boxes never lie
+// on each other, and the press that closes the tutorial opens the guide.
+TEST_F(ViewTest, TheGuideWaitsForTheTutorial) {
+  start();
+  controller().tutorial = 3;
+  ground(1).unlock = 1;
+  game().g.THEME = 1;
+  run(1);
+  std::vector<std::string> shown;
+  for (int press = 0; press < 4; ++press) {
+    press_once();
+    canvas.clear();
+    controller().draw_screen(canvas);
+    ground(1).draw_screen(canvas);
+    // The box titles: the tutorial's at the top of its box, the guide's at the top of the ground's.
+    std::string titles;
+    for (const DrawCall* d : canvas.all(Op::text))
+      if (d->v[1] == presentation::kTutorialBoxTop || d->v[1] == 256)
+        titles += (titles.empty() ? "" : "+") + d->text;
+    shown.push_back(titles);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Prestige", "Dry desert", "", ""}));
+  EXPECT_EQ(ground(1).tutorial, 2);
 }
 
 TEST_F(ViewTest, AGuideReadBeforeStaysClosedAndOnlyTheCurrentGroundShowsOne) {

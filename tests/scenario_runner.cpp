@@ -496,14 +496,14 @@ class Player {
     }
   }
 
-  // Files kept aside as NAME.bad are not counted: a damaged save adds one without changing the set the
-  // game works with.
+  // Files kept aside as NAME.bad (or NAME.bad.2, ...) are not counted: a damaged save adds one without
+  // changing the set the game works with.
   void act(const FolderCheck& c) {
     long files = 0;
     std::vector<std::string> names;  // sorted, for a readable message
     for (const fs::directory_entry& e : fs::directory_iterator(folder_)) {
       const std::string name = e.path().filename().string();
-      if (!e.is_regular_file() || name.ends_with(".bad")) continue;
+      if (!e.is_regular_file() || name.ends_with(".bad") || name.find(".bad.") != std::string::npos) continue;
       ++files;
       names.push_back(name);
     }

@@ -1,8 +1,12 @@
 // Wiring of one game run.
 #include "core/game_session.h"
 
+#include <ctime>
+#include <utility>
+
 #include "core/game_controller.h"
 #include "core/pause_menu_view.h"
+#include "core/progress_transfer.h"
 #include "core/title_screen.h"
 #include "grounds/ground.h"
 #include "grounds/level_guide.h"
@@ -75,10 +79,11 @@ bool GameSession::step() {
   const bool gear = game_->controller != nullptr;
   const MenuBox g = PauseMenu::gear(view.width, view.height);
   game_->gear = gear ? runtime::Box{g.left, g.top, g.right, g.bottom} : runtime::Box{0, 0, 0, 0};
+  if (auto chosen = platform_->take_chosen_file()) file_chosen(*chosen);
   if (!menu_.open() &&
       (keys.escape || (gear && pointer.pressed &&
                        PauseMenu::gear(view.width, view.height).contains(pointer.x, pointer.y)))) {
-    menu_.show();
+    open_menu();
     // The key or press that opened the menu chooses nothing on it.
     runtime::Pointer still = pointer;
     still.pressed = still.released = false;
@@ -98,6 +103,11 @@ bool GameSession::step() {
   return !quit_;
 }
 
+void GameSession::open_menu() {
+  menu_.show();
+  note_.clear();
+}
+
 void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys) {
   const runtime::Size view = platform_->window_size();
   const std::vector<presentation::TextPage> pages = help_pages();
@@ -107,6 +117,8 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
   look.effects = settings_.effects;
   look.ambience = settings_.ambience;
   look.fullscreen = platform_->fullscreen();
+  look.note = note_;
+  look.note_ok = note_ok_;
   if (game_->controller) {
     look.daylight = game_->controller->time;
     if (const grounds::Ground* g = game_->current()) look.ground = g->index;
@@ -130,6 +142,17 @@ void GameSession::act(PauseMenu::Action action) {
     case PauseMenu::Action::fullscreen:
       platform_->set_fullscreen(!platform_->fullscreen());
       break;
+    case PauseMenu::Action::export_progress: {
+      // What the last seconds of play earned goes with it.
+      save_everything();
+      const TransferNote done = export_progress(*saves_, *platform_, std::time(nullptr));
+      note_ = done.text;
+      note_ok_ = done.ok;
+      return;
+    }
+    case PauseMenu::Action::import_progress:
+      import_asked();
+      return;
     case PauseMenu::Action::quit:
       if (platform_->can_quit()) {
         quit_ = true;
@@ -142,6 +165,46 @@ void GameSession::act(PauseMenu::Action action) {
       return;
   }
   store();
+}
+
+void GameSession::import_asked() {
+  note_ok_ = true;
+  if (dropped_) {
+    import_from(*std::exchange(dropped_, std::nullopt), true);
+  } else if (platform_->pick_file()) {
+    picking_ = true;
+    note_ = "Choose the file of exported progress.";
+  } else if (auto newest = newest_export(saves_->folder())) {
+    import_from(*newest, true);
+  } else {
+    note_ok_ = false;
+    note_ =
+        "No exported progress found: drop one on this window,#or put it in " + shown_folder(saves_->folder());
+  }
+}
+
+void GameSession::file_chosen(const std::filesystem::path& path) {
+  // A file picked in the page was asked for by Import: it is read at once.
+  if (std::exchange(picking_, false)) {
+    if (!menu_.open()) open_menu();
+    import_from(path, false);
+    return;
+  }
+  // A file dropped on the window waits for the player to choose Import.
+  dropped_ = path;
+  if (!menu_.open()) open_menu();
+  note_ok_ = true;
+  note_ = "Ready to import " + path.filename().string() + ": choose Import progress to play it.";
+}
+
+void GameSession::import_from(const std::filesystem::path& path, bool keep_previous) {
+  const TransferNote done = import_progress(*saves_, path, keep_previous, std::time(nullptr));
+  note_ = done.text;
+  note_ok_ = done.ok;
+  if (!done.ok) return;
+  // The game in play never saves again: it starts anew on the imported files, as a launch would.
+  menu_.hide();
+  world_->start(game_->first_screen);
 }
 
 void GameSession::store() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
@@ -50,6 +51,8 @@ class GameSession {
 
   const PauseMenu& menu() const { return menu_; }
   const Settings& settings() const { return settings_; }
+  // What the menu says the last export or import did.
+  const std::string& transfer_note() const { return note_; }
   // The help pages: the first-run tutorial, then the level guide of the ground in play.
   std::vector<presentation::TextPage> help_pages() const;
   Game& game() { return *game_; }
@@ -75,8 +78,18 @@ class GameSession {
   bool swallow_pointer_ = false;
   long frame_ = 0;
 
+  // Export and import of the progress: what the last one did, for the menu to show.
+  std::string note_;
+  bool note_ok_ = true;
+  bool picking_ = false;  // the page's file picker is open for an import
+  std::optional<std::filesystem::path> dropped_;
+
   void apply_settings();
+  void open_menu();
   void act(PauseMenu::Action action);
+  void file_chosen(const std::filesystem::path& path);
+  void import_from(const std::filesystem::path& path, bool keep_previous);
+  void import_asked();
   void store();
   void step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys);
 };

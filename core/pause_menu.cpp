@@ -9,11 +9,17 @@ namespace {
 
 constexpr double kCardCentre = 0.3;  // of the window's width
 constexpr double kCardHalfWidth = 330;
-constexpr double kCardHalfHeight = 400;
-constexpr double kRowsTop = 150;  // below the card's top edge
-constexpr double kRowHeight = 88;
+constexpr double kCardMargin = 20;  // above and below the card, in the window
+constexpr double kRowsTop = 130;    // below the card's top edge
+constexpr double kRowsBelow = 110;  // from the last row to the card's bottom edge, for the footer
+constexpr double kRowPitch = 100;   // from one row's top to the next, where the window is tall enough
 constexpr double kRowGap = 12;
 constexpr double kRowInset = 40;
+
+// The rows close up to fit the card into the window's height.
+double row_pitch(double hh) {
+  return std::min(kRowPitch, (hh - 2 * kCardMargin - kRowsTop - kRowsBelow + kRowGap) / PauseMenu::kItems);
+}
 
 }  // namespace
 
@@ -24,13 +30,15 @@ MenuBox PauseMenu::gear(double, double) {
 MenuBox PauseMenu::card(double ww, double hh) {
   // In the left half; the ground in play floats in the right one.
   const double cx = ww * kCardCentre;
-  return {cx - kCardHalfWidth, hh / 2 - kCardHalfHeight, cx + kCardHalfWidth, hh / 2 + kCardHalfHeight};
+  const double half_height = (kRowsTop + PauseMenu::kItems * row_pitch(hh) - kRowGap + kRowsBelow) / 2;
+  return {cx - kCardHalfWidth, hh / 2 - half_height, cx + kCardHalfWidth, hh / 2 + half_height};
 }
 
 MenuBox PauseMenu::row(int item, double ww, double hh) {
   const MenuBox c = card(ww, hh);
-  const double top = c.top + kRowsTop + item * (kRowHeight + kRowGap);
-  return {c.left + kRowInset, top, c.right - kRowInset, top + kRowHeight};
+  const double pitch = row_pitch(hh);
+  const double top = c.top + kRowsTop + item * pitch;
+  return {c.left + kRowInset, top, c.right - kRowInset, top + pitch - kRowGap};
 }
 
 PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys& keys, double ww, double hh,
@@ -85,6 +93,10 @@ PauseMenu::Action PauseMenu::choose(Item item, const std::vector<presentation::T
     case Item::help:
       if (!pages.empty()) page_ = 0;
       return Action::none;
+    case Item::export_progress:
+      return Action::export_progress;
+    case Item::import_progress:
+      return Action::import_progress;
     case Item::quit:
       open_ = false;
       return Action::quit;

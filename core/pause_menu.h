@@ -1,6 +1,7 @@
 // The pause menu: opened by Esc or the gear button, it holds the game still while the player turns sound on
-// or off, switches fullscreen, pages the help or quits. It keeps only its own state: what the choices do is
-// up to whoever drives it (the session), so every backend runs the same menu.
+// or off, switches fullscreen, pages the help, exports or imports the progress, or quits. It keeps only its
+// own state: what the choices do is up to whoever drives it (the session), so every backend runs the same
+// menu.
 #pragma once
 
 #include <vector>
@@ -18,10 +19,10 @@ struct MenuBox {
 
 class PauseMenu {
  public:
-  enum class Item { resume, effects, ambience, fullscreen, help, quit };
-  static constexpr int kItems = 6;
+  enum class Item { resume, effects, ambience, fullscreen, help, export_progress, import_progress, quit };
+  static constexpr int kItems = 8;
   // What the driver must do after a frame of the menu.
-  enum class Action { none, closed, effects, ambience, fullscreen, quit };
+  enum class Action { none, closed, effects, ambience, fullscreen, export_progress, import_progress, quit };
 
   // The gear button in the top-left corner, below the HUD's first lines, where no other touch area lies.
   static MenuBox gear(double window_width, double window_height);
@@ -37,6 +38,7 @@ class PauseMenu {
     selected_ = 0;
     seen_pointer_ = false;
   }
+  void hide() { open_ = false; }
   // The help page shown, or -1 on the menu itself.
   int page() const { return page_; }
   int selected() const { return selected_; }

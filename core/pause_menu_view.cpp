@@ -63,8 +63,20 @@ constexpr std::array<RowText, PauseMenu::kItems> kRows{{
     {"Ambience", &MenuLook::ambience},
     {"Fullscreen", &MenuLook::fullscreen},
     {"Help", nullptr},
+    {"Export progress", nullptr},
+    {"Import progress", nullptr},
     {"Quit", nullptr},
 }};
+
+// What an export or import did, between the last row and the card's foot (a path may take two lines).
+void draw_note(runtime::Canvas& canvas, const MenuLook& look, const MenuBox& card, double ww, double hh) {
+  constexpr runtime::Colour kProblem = runtime::Colour::hex(0xB3261E);
+  constexpr double kInset = 36;
+  const MenuBox last = PauseMenu::row(PauseMenu::kItems - 1, ww, hh);
+  TextStyle s = style(Font::m, look.note_ok ? pal::kInk : kProblem, HAlign::centre);
+  s.wrap_width = card.right - card.left - 2 * kInset;
+  canvas.text(look.note, (card.left + card.right) / 2, (last.bottom + card.bottom) / 2, s);
+}
 
 void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& look, double ww, double hh) {
   const MenuBox card = PauseMenu::card(ww, hh);
@@ -86,8 +98,12 @@ void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& l
                   style(Font::l, on ? pal::kOwned : pal::kLabelGrey, HAlign::right));
     }
   }
-  canvas.text("Esc to resume, progress is saved on quit", cx, card.bottom - 44,
-              style(Font::m, pal::kLabelGrey, HAlign::centre));
+  if (look.note.empty()) {
+    canvas.text("Esc to resume, progress is saved on quit", cx, card.bottom - 44,
+                style(Font::m, pal::kLabelGrey, HAlign::centre));
+  } else {
+    draw_note(canvas, look, card, ww, hh);
+  }
 }
 
 void draw_help(runtime::Canvas& canvas, const PauseMenu& menu,

@@ -2,6 +2,8 @@
 // picture of the ground in play, in the colours of the game's art.
 #pragma once
 
+#include <string>
+
 #include "core/pause_menu.h"
 #include "runtime/canvas.h"
 
@@ -11,6 +13,8 @@ struct MenuLook {
   bool effects = true, ambience = true, fullscreen = false;
   double ground = -1;   // map index of the ground in play, -1 on the title screen
   double daylight = 1;  // the sky of the moment the game was paused
+  std::string note;     // what the last export or import did, shown at the card's foot in place of the hint
+  bool note_ok = true;
 };
 
 void draw_gear(runtime::Canvas& canvas, double window_width, double window_height);

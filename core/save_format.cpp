@@ -83,6 +83,14 @@ std::optional<std::array<double, N>> parse_fixed(std::string_view text,
 
 }  // namespace
 
+std::optional<std::string_view> take_line(std::string_view& text) {
+  const std::size_t eol = text.find('\n');
+  if (eol == std::string_view::npos) return std::nullopt;
+  std::string_view line = text.substr(0, eol);
+  text.remove_prefix(eol + 1);
+  return line;
+}
+
 bool ValueRange::holds(double v) const {
   return v >= lo && v <= hi && (!whole || v == std::floor(v));
 }

@@ -35,6 +35,9 @@ extern const std::array<ValueRange, kAssetValues> kAssetRanges;
 // The highest prestige level a ground file may hold.
 constexpr double kMaxPrestige = 100;
 
+// Splits off the text up to the next line break; nothing when the text has no line break left.
+std::optional<std::string_view> take_line(std::string_view& text);
+
 // "CoreFile.txt" and "{index}Ground.txt": the values on one line, separated by spaces. Readers take any
 // whitespace as a separator and ignore values past the last one they need.
 std::string format_core(const CoreValues& values);

@@ -44,15 +44,6 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
 
-// Splits off the text up to the next line break; nothing when the text has no line break left.
-std::optional<std::string_view> take_line(std::string_view& text) {
-  const std::size_t eol = text.find('\n');
-  if (eol == std::string_view::npos) return std::nullopt;
-  std::string_view line = text.substr(0, eol);
-  text.remove_prefix(eol + 1);
-  return line;
-}
-
 // The numbers of one line, each checked by `bound_of(i)`; nothing on a token that is no number or out of
 // range. Stops once `wanted(count)` says enough.
 template <class BoundOf, class Wanted>

@@ -14,6 +14,8 @@ class Estate;
 // Lays out the ground's estates by its type, fills `asseti` in layout order, and sets the ground's start
 // cash, bankruptcy line and first prestige price.
 void build(grounds::Ground& ground);
+// How many building sites `build` lays out on a ground type: the lines its estate file must hold.
+std::size_t site_count(double ground_type);
 
 // The asset type of a new building on this site, from the wealth of its ground; also writes `level`.
 // `r` is the draw from 0 up to 100 that every step of the choice shares.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "runtime/platform.h"
@@ -67,6 +68,8 @@ class HeadlessPlatform final : public Platform {
   void set_script(const std::vector<PointerEvent>& events);
   // Keys that go down at the start of the given frame.
   void press_keys_at(long frame_number, Keys keys) { key_script_[frame_number] = keys; }
+  // A file dropped on the (absent) window, as the player drops one on a real one.
+  void drop_file(std::filesystem::path path) { dropped_ = std::move(path); }
 
   Canvas& canvas() override { return canvas_; }
   Audio& audio() override { return audio_; }
@@ -89,9 +92,13 @@ class HeadlessPlatform final : public Platform {
     window_ = {static_cast<double>(place.width), static_cast<double>(place.height)};
     fullscreen_ = place.fullscreen;
   }
+  std::optional<std::filesystem::path> take_chosen_file() override {
+    return std::exchange(dropped_, std::nullopt);
+  }
   void end_frame() override {}
 
  private:
+  std::optional<std::filesystem::path> dropped_;
   Size display_;
   Size window_;
   NullCanvas canvas_;

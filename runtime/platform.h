@@ -1,7 +1,9 @@
 // The backend a game runs on: the real window or the headless one. Game code sees only this interface.
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "runtime/audio.h"
 #include "runtime/canvas.h"
@@ -43,6 +45,13 @@ class Platform {
   virtual void place_window(const WindowPlace&) {}
   // False where the game cannot end itself (a page in a browser): leaving the game then goes to the title.
   virtual bool can_quit() { return true; }
+  // Progress carried to another machine. Hands a file to the browser as a download; false where there is no
+  // browser to take it, and the game keeps the file itself.
+  virtual bool offer_download(std::string_view /*file_name*/, std::string_view /*text*/) { return false; }
+  // Asks the player for a file to open (the page's file picker); false where there is none to ask.
+  virtual bool pick_file() { return false; }
+  // The file the player last picked or dropped on the window, once.
+  virtual std::optional<std::filesystem::path> take_chosen_file() { return std::nullopt; }
   // Called once after each frame: shows the picture and keeps the pace.
   virtual void end_frame() = 0;
 };

@@ -276,7 +276,7 @@ bool SaveArea::write(std::string_view name, std::string_view content) {
   return true;
 }
 
-SaveFile SaveArea::load(std::string_view name) const {
+SaveFile load_file(const fs::path& path, std::uint64_t max_bytes) {
   SaveFile out;
   auto unusable = [&out](std::string why) {
     out.state = SaveFile::State::unusable;
@@ -284,10 +284,8 @@ SaveFile SaveArea::load(std::string_view name) const {
     out.why = std::move(why);
     return out;
   };
-  if (!name_ok(name)) return unusable("is no plain file name");
-  if (!folder_problem_.empty()) return unusable("is in a folder that " + folder_problem_);
   // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
-  int fd = ::open(path_of(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return out;
     return unusable("cannot be read (" + error_text(errno) + ")");
@@ -302,7 +300,7 @@ SaveFile SaveArea::load(std::string_view name) const {
     ::close(fd);
     return unusable("is not a regular file");
   }
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
     ::close(fd);
     return unusable("is far larger than any save file");
   }
@@ -319,7 +317,7 @@ SaveFile SaveArea::load(std::string_view name) const {
     if (n == 0) break;
     text.append(buf, static_cast<std::size_t>(n));
     // A file still growing while it is read is cut off here all the same.
-    if (text.size() > kMaxFileBytes) {
+    if (text.size() > max_bytes) {
       ::close(fd);
       return unusable("is far larger than any save file");
     }
@@ -328,6 +326,13 @@ SaveFile SaveArea::load(std::string_view name) const {
   out.state = SaveFile::State::found;
   out.text = std::move(text);
   return out;
+}
+
+SaveFile SaveArea::load(std::string_view name) const {
+  if (!name_ok(name)) return {SaveFile::State::unusable, {}, "is no plain file name"};
+  if (!folder_problem_.empty())
+    return {SaveFile::State::unusable, {}, "is in a folder that " + folder_problem_};
+  return load_file(path_of(name), kMaxFileBytes);
 }
 
 std::optional<std::string> SaveArea::read(std::string_view name) const {

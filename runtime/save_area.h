@@ -50,6 +50,10 @@ struct SaveFile {
   std::string why;
 };
 
+// Reads the regular file at `path` whole when it holds at most `max_bytes`, without blocking: a FIFO, a
+// device or a link to one is unusable, never waited on.
+SaveFile load_file(const std::filesystem::path& path, std::uint64_t max_bytes);
+
 class SaveArea {
  public:
   // No save file comes near this; anything larger is damaged, and is never read into memory.

@@ -20,6 +20,7 @@
 #endif
 
 #include "runtime/window/openal_audio.h"
+#include "runtime/window/page_files.h"
 #include "runtime/window/renderer_choice.h"
 
 namespace runtime::window {
@@ -556,6 +557,12 @@ void WindowPlatform::handle(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_DROPFILE:
+      if (e.drop.file) {
+        dropped_ = std::filesystem::path(e.drop.file);
+        SDL_free(e.drop.file);
+      }
+      break;
     case SDL_RENDER_TARGETS_RESET:
       if (!cpu_picture_) canvas_->targets_lost();
       break;
@@ -600,6 +607,19 @@ bool WindowPlatform::begin_frame(long) {
   if (drew_) canvas_->begin_picture(picture_extent());
   pointer_ = tracker_.next_frame();
   return true;
+}
+
+std::optional<std::filesystem::path> WindowPlatform::take_chosen_file() {
+  if (auto picked = page_files::take_picked()) return picked;
+  return std::exchange(dropped_, std::nullopt);
+}
+
+bool WindowPlatform::offer_download(std::string_view file_name, std::string_view text) {
+  return page_files::download(file_name, text);
+}
+
+bool WindowPlatform::pick_file() {
+  return page_files::open_picker();
 }
 
 void WindowPlatform::end_frame() {

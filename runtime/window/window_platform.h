@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ class WindowPlatform final : public Platform {
   // The place of the window as a window: while fullscreen, the one it returns to.
   std::optional<WindowPlace> window_place() override;
   void place_window(const WindowPlace& place) override;
+  std::optional<std::filesystem::path> take_chosen_file() override;
+  bool offer_download(std::string_view file_name, std::string_view text) override;
+  bool pick_file() override;
   void end_frame() override;
 
  private:
@@ -114,6 +118,7 @@ class WindowPlatform final : public Platform {
   bool visible_ = true;
   bool drew_ = false;
   bool have_finger_ = false;
+  std::optional<std::filesystem::path> dropped_;  // the last file dropped on the window
   SDL_FingerID finger_ = 0;
   ArtSource art_source_;
   ArtQueue arriving_;

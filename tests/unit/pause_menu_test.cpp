@@ -142,7 +142,7 @@ TEST_F(PauseMenuTest, HoldsTheGameStillAndKeepsItsTapsFromIt) {
   session->run(100);
   // A tap on the card away from every row, and one where the world's estates lie beyond the card.
   tap(1500, 540);
-  tap(576, 200);
+  tap(576, PauseMenu::card(1920, 1080).top + 60);
   EXPECT_EQ(game().g.TIME, time);
   EXPECT_EQ(game().controller->tutorial, page) << "no tap reached the tutorial";
   EXPECT_EQ(platform->sound.plain_sounds, 0) << "nor the game's tap sound";

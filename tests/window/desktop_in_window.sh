@@ -74,7 +74,7 @@ wait_drawn $((X + 1270)) $((Y + 710)) "back in the window"
 # Esc opens the menu; its last row quits.
 xdotool key --window "$window" Escape
 sleep 0.5
-click 576 834
+click 576 900
 for _ in $(seq 100); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1

@@ -1,0 +1,177 @@
+// Exported progress as a player moves it: Export from the menu writes every save into one file, byte for
+// byte; Import of that file brings the saves back and restarts the game on them, keeping the progress it
+// replaced; and an import that is wrong in any way changes no file, says why, and leaves the game playing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/progress_file.h"
+#include "test_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::PauseMenu;
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every file of a folder with its text.
+std::map<std::string, std::string> folder_files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = file_text(entry.path());
+  return files;
+}
+
+std::vector<fs::path> files_starting(const fs::path& folder, std::string_view start) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(start)) found.push_back(entry.path());
+  return found;
+}
+
+class ProgressTransferTest : public testing_support::GameTest {
+ protected:
+  runtime::HeadlessPlatform& headless() {
+    return dynamic_cast<runtime::HeadlessPlatform&>(session->platform());
+  }
+  // Opens the menu with Esc and chooses the row by tap.
+  void choose(PauseMenu::Item item) {
+    if (!session->menu().open()) {
+      headless().press_keys_at(session->frames_run() + 1, {.escape = true});
+      run(1);
+    }
+    const core::MenuBox r = PauseMenu::row(static_cast<int>(item), 1920, 1080);
+    tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    run(2);
+  }
+  fs::path exported() {
+    choose(PauseMenu::Item::export_progress);
+    const auto found = files_starting(folder, "tarrowmark-progress-");
+    EXPECT_EQ(found.size(), 1u) << session->transfer_note();
+    return found.empty() ? fs::path() : found.front();
+  }
+};
+
+TEST_F(ProgressTransferTest, ExportHoldsEverySaveAndImportBringsThemBack) {
+  launch();
+  run(20);
+  game().g.PERMIT = 4321;
+  const fs::path file = exported();
+  EXPECT_NE(session->transfer_note().find(file.filename().string()), std::string::npos)
+      << "the menu names it";
+
+  // The export holds the 23 saves as they are on disk, byte for byte (the export saved them first).
+  const core::ProgressRead read = core::read_progress(file_text(file));
+  ASSERT_EQ(read.problem, "");
+  ASSERT_EQ(read.files.size(), core::kSaveFiles);
+  for (const core::SaveText& f : read.files) EXPECT_EQ(f.text, file_text(folder / f.name)) << f.name;
+  EXPECT_NE(file_text(folder / "CoreFile.txt").find(" 4321 "), std::string::npos);
+  // A copy whose line breaks became "\r\n" on the way reads the same.
+  std::string crlf;
+  for (char c : file_text(file)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(core::read_progress(crlf).files, read.files);
+
+  // Play on and change the progress; Import (the newest export in the folder) brings the exported back.
+  game().g.PERMIT = 7;
+  session->save_everything();
+  const std::string replaced = file_text(folder / "CoreFile.txt");
+  choose(PauseMenu::Item::import_progress);
+  EXPECT_NE(session->transfer_note().find("imported"), std::string::npos) << session->transfer_note();
+  for (const core::SaveText& f : read.files) EXPECT_EQ(file_text(folder / f.name), f.text) << f.name;
+  run(10);
+  EXPECT_EQ(game().g.PERMIT, 4321) << "the game restarted on the imported progress";
+  EXPECT_FALSE(session->menu().open());
+  // The progress it replaced is kept beside it, ready to import in turn.
+  const auto kept = files_starting(folder, "tarrowmark-before-import-");
+  ASSERT_EQ(kept.size(), 1u);
+  const core::ProgressRead previous = core::read_progress(file_text(kept.front()));
+  ASSERT_EQ(previous.problem, "");
+  EXPECT_EQ(previous.files[0].text, replaced);
+}
+
+// Each kind of damage, made to a good export; the menu's words must say it.
+struct Damage {
+  const char* what;
+  std::function<std::string(const std::string&)> make;
+  const char* said;
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The export without the record of one save.
+std::string without(const std::string& text, const std::string& name) {
+  const std::size_t at = text.find("== " + name + " ");
+  const std::size_t eol = text.find('\n', at);
+  const std::size_t bytes = std::stoul(text.substr(text.rfind(' ', eol) + 1, eol));
+  return std::string(text).erase(at, eol + 1 + bytes + 1 - at);
+}
+
+TEST_F(ProgressTransferTest, DamagedImportChangesNothingAndSaysWhy) {
+  launch();
+  run(20);
+  const std::string good = file_text(exported());
+  const std::string core_record = "== CoreFile.txt ";
+  const std::vector<Damage> damages = {
+      {"not an export", [](const std::string&) { return std::string("0 0 100000 0 100\n"); }, "not progress"},
+      {"another format", [](const std::string& t) { return replaced(t, "format 1", "format 2"); },
+       "another version"},
+      {"cut off", [](const std::string& t) { return t.substr(0, t.size() / 2); }, "cut off"},
+      {"a save missing", [](const std::string& t) { return without(t, "5Asset.txt"); }, "missing"},
+      {"an unknown name", [&](const std::string& t) { return replaced(t, core_record, "== Notes.txt "); },
+       "no save file"},
+      {"a path in a name",
+       [&](const std::string& t) { return replaced(t, core_record, "== ../../CoreFile.txt "); }, "folder"},
+      {"a save twice", [](const std::string& t) { return replaced(t, "== 3Ground.txt ", "== 2Ground.txt "); },
+       "twice"},
+      {"a wrong length",
+       [](const std::string& t) { return replaced(t, "== Inventory.txt 2", "== Inventory.txt 3"); },
+       "not as long"},
+      {"a value out of range",
+       [](const std::string& t) {
+         // The tutorial page of the game-wide file, which runs 0 to 5.
+         const std::size_t at = t.find("== CoreFile.txt ");
+         const std::size_t eol = t.find('\n', at);
+         std::string out = t;
+         out[eol + 1] = '9';
+         return out;
+       },
+       "damaged"},
+      {"huge", [](const std::string& t) { return t + std::string(core::kMaxProgressBytes, ' '); }, "larger"},
+  };
+  const auto before = folder_files(folder);
+  core::GameController* playing = game().controller;
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    const std::string text = d.make(good);
+    ASSERT_NE(text, good);
+    const fs::path dropped = fs::temp_directory_path() / ("tarrowmark-damaged-" + std::to_string(::getpid()));
+    write_file(dropped, text);
+    headless().drop_file(dropped);
+    run(1);
+    EXPECT_TRUE(session->menu().open()) << "a drop opens the menu";
+    choose(PauseMenu::Item::import_progress);
+    fs::remove(dropped);
+    EXPECT_NE(session->transfer_note().find("Nothing was changed"), std::string::npos)
+        << session->transfer_note();
+    EXPECT_NE(session->transfer_note().find(d.said), std::string::npos) << session->transfer_note();
+    EXPECT_EQ(folder_files(folder), before) << "no file changed";
+    EXPECT_EQ(game().controller, playing) << "the game was not restarted";
+  }
+}
+
+}  // namespace

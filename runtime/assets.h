@@ -12,8 +12,8 @@
 namespace runtime {
 
 struct SpriteFrames {
-  SpriteInfo info;  // frames, size and origin; the hit masks are registered by the game
-  double resolution;
+  SpriteInfo info;        // frames, size and origin; the hit masks are registered by the game
+  double resolution = 1;  // pixels per logical unit
   // The drawn frames, at most info.frames of them: the frames after the last one drawn show it unchanged
   // (a finished building stands still), which spares a copy of each.
   std::vector<Image> frames;

@@ -19,7 +19,8 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 target=save_readers_fuzz
 
 cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARROWMARK_FUZZ=ON -DTARROWMARK_TESTS=OFF -DTARROWMARK_BENCH=OFF
+  -DTARROWMARK_FUZZ=ON -DTARROWMARK_TESTS=OFF -DTARROWMARK_BENCH=OFF \
+  ${TARROWMARK_WERROR:+-DTARROWMARK_WERROR=$TARROWMARK_WERROR}
 cmake --build "$build_dir" --target "$target"
 
 # The fuzzer adds what it finds to its first corpus folder; work on a copy so the checked-in seeds stay small.

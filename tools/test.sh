@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ (all of
-# CTest) and its Debian package, the sanitizer tree in build-asan/ (unit tests with a shorter soak,
-# scenarios), the fuzzer, and one short pass of the benchmarks, with the renderer and play benchmarks as
-# reports; the browser version built and played in headless Chromium. Stops at the first failure.
+# Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ with
+# Clang (all of CTest) and its Debian package, the same with GCC in build-gcc/ (unit and scenario tests),
+# the sanitizer tree in build-asan/ (unit tests with a shorter soak, scenarios), the fuzzer, and one short
+# pass of the benchmarks, with the renderer and play benchmarks as reports; the browser version built and
+# played in headless Chromium. Every build treats a warning as an error. Stops at the first failure.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$repo"
 source tools/packages.sh
 jobs=$(nproc)
-# clang: GCC 12 reports false -Wrestrict errors inside libstdc++ at -O3, and the fuzzer needs clang anyway.
+# The main tree, the sanitizer tree and the fuzzer are built with Clang (libFuzzer needs it); build-gcc/
+# builds everything with GCC, Debian's default compiler, so that neither compiler warns.
 cxx=${CXX:-clang++}
+export TARROWMARK_WERROR=ON  # also for the trees tools/run_fuzz.sh and tools/web.sh configure
 
 step() { printf '\n==> %s\n' "$*"; }
 
@@ -27,11 +30,22 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "${#sources[@]} files formatted"
 
 step "Release build (build/)"
-cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release -DTARROWMARK_WERROR=ON
 cmake --build build -j "$jobs"
 
-step "Tests (build/)"
-ctest --test-dir build --output-on-failure -j "$jobs"
+step "Tests (build/): every label but web, which waits for the browser version"
+# The runs below pick tests by label (tests/CMakeLists.txt), so a test without one would never run there.
+if ctest --test-dir build -N -LE . | grep -E '^ *Test +#'; then
+  echo "FAIL: these tests have no label" >&2
+  exit 1
+fi
+ctest --test-dir build --output-on-failure -j "$jobs" -LE web
+
+step "GCC build (build-gcc/), with its unit and scenario tests"
+# The window, command-line and soak tests run in build/ only: they test the same code, and CI time is short.
+cmake -S . -B build-gcc -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DTARROWMARK_WERROR=ON
+cmake --build build-gcc -j "$jobs"
+ctest --test-dir build-gcc --output-on-failure -j "$jobs" -L 'unit|scenario'
 
 step "Debian package (build/): its files validate; installed in CI, it answers on the PATH"
 bash tools/package.sh build
@@ -39,23 +53,20 @@ bash tools/check_package.sh "$(ls build/tarrowmark_*.deb)"
 
 step "Sanitizer build (build-asan/)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARROWMARK_SANITIZE=ON -DTARROWMARK_BENCH=OFF
+  -DTARROWMARK_SANITIZE=ON -DTARROWMARK_BENCH=OFF -DTARROWMARK_WERROR=ON
 cmake --build build-asan -j "$jobs" --target tarrowmark_tests tarrowmark_scenario
 
 step "Unit and scenario tests under the sanitizers (build-asan/)"
-# CTest names a unit test SUITE.NAME; select the suites of tarrowmark_tests, so that the window and
-# command-line tests, not built here, are left out.
-suites=$(build-asan/tests/tarrowmark_tests --gtest_list_tests | grep -oE '^[A-Za-z_][A-Za-z0-9_/]*\.' |
-  tr -d . | paste -sd '|')
+# Only those two programs are built here: the labels leave out the window and command-line tests.
 TARROWMARK_SOAK_FRAMES=${TARROWMARK_SOAK_FRAMES_ASAN:-100000} \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -R "^(($suites)\.|scenario)"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|scenario'
 
 step "Fuzzing the save readers (build-fuzz/)"
 bash tools/run_fuzz.sh build-fuzz "${TARROWMARK_FUZZ_SECONDS:-60}"
 
 step "Browser version (build-web/), played in headless Chromium"
 bash tools/web.sh --build-only
-bash tests/web/play_in_browser.sh build-web/site build-web/browser-test
+TARROWMARK_WEB_TEST=1 ctest --test-dir build -V -L web
 
 step "Benchmarks (one short pass)"
 # A case that stops with an error (a fresh game that wrote the wrong files, say) fails the run; the timings

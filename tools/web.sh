@@ -48,8 +48,9 @@ if [[ ! -f build-web/wasm/libraries || $(cat build-web/wasm/libraries) != "$web_
 fi
 mkdir -p build-web/wasm
 echo "$web_prefixes" >build-web/wasm/libraries
+# TARROWMARK_WERROR=ON (tools/test.sh) makes a warning stop the build.
 emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$web_prefixes" \
-  >/dev/null
+  ${TARROWMARK_WERROR:+-DTARROWMARK_WERROR=$TARROWMARK_WERROR} >/dev/null
 cmake --build build-web/wasm -j "$(nproc)"
 
 cp build-web/wasm/tarrowmark.js build-web/wasm/tarrowmark.wasm web/page/index.html web/page/start.js \

@@ -251,7 +251,9 @@ TEST_F(GroundTest, ADragOnTheMapNeitherUnlocksNorEnters) {
       EXPECT_EQ(desert.unlock, c.acts ? 1 : 0);
       EXPECT_EQ(game().g.PERMIT, c.acts ? permits - desert.perm : permits);
     }
-    if (!c.acts && c.dx != 0) EXPECT_EQ(game().g.CAMERAX, c.dx) << "the drag panned the map";
+    if (!c.acts && c.dx != 0) {
+      EXPECT_EQ(game().g.CAMERAX, c.dx) << "the drag panned the map";
+    }
   }
 }
 

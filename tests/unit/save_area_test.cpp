@@ -31,7 +31,7 @@ std::set<std::string> names_in(const fs::path& folder) {
 class ScriptedOps : public FileOps {
  public:
   enum class Fail { kNothing, kHalfWrite, kReplace };
-  explicit ScriptedOps(Fail fail = Fail::kNothing) : fail(fail) {}
+  explicit ScriptedOps(Fail how = Fail::kNothing) : fail(how) {}
 
   bool write_new(const fs::path& path, std::string_view content, bool flush) override {
     ++writes;

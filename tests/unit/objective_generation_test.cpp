@@ -382,7 +382,9 @@ TEST_F(ObjectiveReach, EveryGroundAndLevelAsksOnlyWhatItCanBuildAndProduce) {
           ASSERT_LE(rec.target(), level) << "plots grow crops 0 to their level: " << rec.text;
         } else if (kind >= 2 && kind <= 4) {
           ASSERT_GT(reach.sites(rec.target()), 0) << "never rises here: " << rec.text;
-          if (kind == 4) ASSERT_LE(rec.amount, reach.sites(rec.target())) << rec.text;
+          if (kind == 4) {
+            ASSERT_LE(rec.amount, reach.sites(rec.target())) << rec.text;
+          }
         } else if (kind == 5) {
           switch (index) {
             case 1:

@@ -109,7 +109,9 @@ TEST_F(SaveRoundTrip, AFirstGroundPastItsBankruptcyLineIsDamageNotAReset) {
     EXPECT_FALSE(game().resetting());
     EXPECT_EQ(*session->saves().read("0Ground.txt.bad"), ground_text);
     EXPECT_EQ(session->saves().exists("0Asset.txt.bad"), c.assets_aside);
-    if (c.assets_aside) EXPECT_EQ(*session->saves().read("0Asset.txt.bad"), asset_text);
+    if (c.assets_aside) {
+      EXPECT_EQ(*session->saves().read("0Asset.txt.bad"), asset_text);
+    }
     EXPECT_EQ(ground(0).cash, 300) << "the ground starts afresh";
     EXPECT_GT(game().g.TIME, 10) << "the rest of the game stays";
     EXPECT_TRUE(session->saves().exists("9Ground.txt"));

@@ -6,10 +6,12 @@
 #include <numbers>
 #include <string>
 
+#include "presentation/contrast.h"
 #include "presentation/daylight.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
+#include "presentation/text_plate.h"
 
 namespace core {
 
@@ -116,9 +118,13 @@ void draw_help(runtime::Canvas& canvas, const PauseMenu& menu,
                                    : "Next page: tap, Enter, Space, Right, Down or Page Down";
   const std::string back =
       menu.page() > 0 ? "Page before: Left, Up, Page Up or Backspace.   Menu: Esc" : "Menu: Esc";
-  canvas.text(where + ".   " + forward + ".", ww / 2, hh - 110,
-              style(Font::m, runtime::kWhite, HAlign::centre));
-  canvas.text(back, ww / 2, hh - 66, style(Font::m, runtime::kWhite, HAlign::centre));
+  // On plates: the sky of the paused moment lies behind them.
+  presentation::draw_plated_text(canvas, where + ".   " + forward + ".", ww / 2, hh - 110,
+                                 style(Font::m, runtime::kWhite, HAlign::centre),
+                                 presentation::kReadableContrast);
+  presentation::draw_plated_text(canvas, back, ww / 2, hh - 66,
+                                 style(Font::m, runtime::kWhite, HAlign::centre),
+                                 presentation::kReadableContrast);
 }
 
 }  // namespace

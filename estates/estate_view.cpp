@@ -2,14 +2,17 @@
 // Farmland, and the price label with its second line, in window pixels.
 #include "estates/estate_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/game_controller.h"
 #include "estates/estate.h"
+#include "presentation/contrast.h"
 #include "presentation/daylight.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_ids.h"
+#include "presentation/text_plate.h"
 #include "runtime/number_text.h"
 
 namespace estates {
@@ -83,11 +86,11 @@ struct LabelPlace {
   runtime::Box box;
 };
 
-// The second line's top, below the price's box, and the box it gets at night: as high as the Farmland's
-// small price box and a little stronger than the price's, since the night behind it is darker.
+// The second line's top, below the price's box, and the height of the box it stands on: as high as the
+// Farmland's small price box.
 constexpr double kLineTop = 85;
 constexpr double kSmallBoxHeight = 28;
-constexpr double kNightLineBoxAlpha = 0.6;
+constexpr double kLabelContrast = presentation::kReadableContrast;
 
 LabelPlace place_label(const Estate& e, runtime::Canvas& canvas) {
   const core::Globals& g = e.game().g;
@@ -143,8 +146,6 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
   const double sx = at.sx, sy = at.sy;
   const runtime::Font font = at.font;
   const std::string& price = at.price;
-  canvas.rect(at.box.left, at.box.top, at.box.right, at.box.bottom, runtime::kWhite, 0.5);
-
   runtime::TextStyle style{font, runtime::HAlign::centre, runtime::VAlign::top, trend_colour(e.trend), 1, -1};
   std::string shown = price;
   if (e.owner == 2) {
@@ -153,17 +154,22 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
     shown = e.real_price > 0 ? runtime::plain_number(std::round(std::log10(e.real_price))) : "0";
     style.colour = presentation::palette::kGoldHeld;
   }
+  // The white box at half opacity, made as much stronger as the price's colour needs to read on it over a
+  // dark ground or the night; a colour too light for any white box gets a dark one.
+  presentation::Plate box = presentation::plate_for(style.colour, false, kLabelContrast, runtime::kWhite);
+  if (box.colour == runtime::kWhite) box.alpha = std::max(box.alpha, 0.5);
+  canvas.rect(at.box.left, at.box.top, at.box.right, at.box.bottom, box.colour, box.alpha);
   canvas.text(shown, sx, sy + 40, style);
 
   Colour line_colour = runtime::kBlack;
   const std::string line = second_line(e, line_colour);
   if (line.empty()) return;
-  // The second line stands on the ground, which the night darkens under its dark colours: at night it gets
-  // a box of its own, as the price has.
-  if (presentation::is_night(e.game().controller->time)) {
-    const runtime::Box box = second_line_box(at, canvas.text_width(line, runtime::Font::ms));
-    canvas.rect(box.left, box.top, box.right, box.bottom, runtime::kWhite, kNightLineBoxAlpha);
-  }
+  // The second line stands on the ground, which the night or a dark ground darkens under its dark colours:
+  // it gets a box of its own, as the price has.
+  const presentation::Plate plate =
+      presentation::plate_for(line_colour, false, kLabelContrast, runtime::kWhite);
+  const runtime::Box below = second_line_box(at, canvas.text_width(line, runtime::Font::ms));
+  canvas.rect(below.left, below.top, below.right, below.bottom, plate.colour, plate.alpha);
   canvas.text(line, sx, sy + kLineTop,
               {runtime::Font::ms, runtime::HAlign::centre, runtime::VAlign::top, line_colour, 1, -1});
 }

@@ -7,9 +7,11 @@
 #include "core/game_controller.h"
 #include "grounds/ground.h"
 #include "grounds/level_guide.h"
+#include "presentation/contrast.h"
 #include "presentation/overlay_areas.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
+#include "presentation/text_plate.h"
 #include "presentation/tutorial_pages.h"
 
 namespace grounds {
@@ -46,9 +48,11 @@ void draw_locked(const Ground& g, runtime::Canvas& canvas) {
   if (std::any_of(covered.begin(), covered.end(),
                   [&](const runtime::Box& c) { return presentation::overlap(area, c); }))
     return;
-  canvas.text(
-      text, (area.left + area.right) / 2, area.top,
-      {runtime::Font::l_t, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, g.alpha, -1});
+  // On a plate: the locked ground's own light art and the night both lie behind it.
+  presentation::draw_plated_text(
+      canvas, text, (area.left + area.right) / 2, area.top,
+      {runtime::Font::l_t, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, g.alpha, -1},
+      presentation::kReadableContrast);
 }
 
 // Calls `f(title, body)` for the guide page of the ground in play and for an open message box, in that order.

@@ -1,5 +1,6 @@
 // The HUD's parts in drawing order: map counter or resource bar, ground name, objective banner, bonus
-// column; the tutorial page goes over all of them. Texts on the sky take colours that read on it by night.
+// column; the tutorial page goes over all of them. Texts on the sky take colours that read on it by night
+// and stand on plates that keep them readable over whatever the scene shows behind them.
 #include "presentation/hud_view.h"
 
 #include <algorithm>
@@ -15,11 +16,13 @@
 #include "grounds/ground_catalogue.h"
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
+#include "presentation/contrast.h"
 #include "presentation/daylight.h"
 #include "presentation/palette.h"
 #include "presentation/sprite_font.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
+#include "presentation/text_plate.h"
 #include "presentation/tutorial_pages.h"
 #include "runtime/number_text.h"
 
@@ -61,6 +64,12 @@ std::string rounded(double v) {
 
 TextStyle style(Font font, Colour colour, HAlign h = HAlign::left, VAlign v = VAlign::top, double alpha = 1) {
   return TextStyle{font, h, v, colour, alpha, -1};
+}
+
+// Every HUD text stands on the scene: sky, shaded corners, grounds, the night.
+void hud_text(runtime::Canvas& canvas, std::string_view s, double x, double y, const TextStyle& st,
+              bool additive = false) {
+  draw_plated_text(canvas, s, x, y, st, kReadableContrast, additive);
 }
 
 int id(Sprite s) {
@@ -111,7 +120,7 @@ struct BarContext {
 
 // Draws a text in font_l at x and returns the x after it and the gap.
 double bar_text(BarContext& b, double x, const std::string& s, Colour colour) {
-  b.canvas.text(s, x, kTop, style(Font::l, b.ink(colour)));
+  hud_text(b.canvas, s, x, kTop, style(Font::l, b.ink(colour)));
   return x + b.canvas.text_width(s, Font::l) + kItemGap;
 }
 
@@ -175,8 +184,8 @@ double ship(BarContext& b, double x, const ShipFigures& f) {
   for (const Figure& fig : figures) {
     const double right = x + kShipColumn;
     const Colour ink = b.ink(fig.colour);
-    b.canvas.text(fig.value, right, kTop, style(Font::l, ink, HAlign::right));
-    b.canvas.text(fig.caption, right, kTop + b.line_height, style(Font::m, ink, HAlign::right));
+    hud_text(b.canvas, fig.value, right, kTop, style(Font::l, ink, HAlign::right));
+    hud_text(b.canvas, fig.caption, right, kTop + b.line_height, style(Font::m, ink, HAlign::right));
     x = right + kItemGap;
   }
   return x;
@@ -225,7 +234,7 @@ void draw_ground_name(const core::Game& game, runtime::Canvas& canvas) {
   if (!name) return;
   const double top = kTop + canvas.text_height("0", Font::l, -1) + 16;
   canvas.set_additive(true);
-  canvas.text(*name, kLeft, top, style(Font::m, kGrey));
+  hud_text(canvas, *name, kLeft, top, style(Font::m, kGrey), true);
   canvas.set_additive(false);
 }
 
@@ -235,8 +244,8 @@ void draw_map_counter(core::Game& game, runtime::Canvas& canvas) {
   const double glyph_top = kTop + (line - sprite_line_height(kGlyphM, sprites)) / 2;
   draw_sprite_text(canvas, kGlyphM, sprites, "1", kLeft, glyph_top, HAlign::left);
   const double x = kLeft + sprite_text_width(kGlyphM, sprites, "1") + kIconGap;
-  canvas.text(rounded(game.controller->PERMIT_SHOW), x, kTop,
-              style(Font::l, readable_on_sky(kGreen, game.controller->time)));
+  hud_text(canvas, rounded(game.controller->PERMIT_SHOW), x, kTop,
+           style(Font::l, readable_on_sky(kGreen, game.controller->time)));
 }
 
 void draw_objective(core::Game& game, runtime::Canvas& canvas) {
@@ -247,18 +256,18 @@ void draw_objective(core::Game& game, runtime::Canvas& canvas) {
   const double line = canvas.text_height("0", Font::m, -1);
   auto ink = [&c](Colour colour) { return readable_on_sky(colour, c.time); };
   if (ground->objective_cool == 0) {
-    canvas.text(ground->objective.text, right, kTop, style(Font::m, runtime::kWhite, HAlign::right));
+    hud_text(canvas, ground->objective.text, right, kTop, style(Font::m, runtime::kWhite, HAlign::right));
     draw_sprite_text(canvas, kGlyphM, game.world().sprites(), permit_glyph_text(ground->objective.reward),
                      right, kTop + line + 8, HAlign::right);
   } else {
-    canvas.text(cooldown_text(ground->objective_cool), right, kTop,
-                style(Font::m, ink(kGrey), HAlign::right));
+    hud_text(canvas, cooldown_text(ground->objective_cool), right, kTop,
+             style(Font::m, ink(kGrey), HAlign::right));
   }
   // The new permit total holds for 50 frames, then fades out over the last 50.
   if (c.object_complete > 0) {
     const double a = std::min(c.object_complete, 50.0) / 50;
-    canvas.text(rounded(game.g.PERMIT), right, kTop + line + 4,
-                style(Font::ml, ink(kGreen), HAlign::right, VAlign::top, a));
+    hud_text(canvas, rounded(game.g.PERMIT), right, kTop + line + 4,
+             style(Font::ml, ink(kGreen), HAlign::right, VAlign::top, a));
   }
 }
 
@@ -293,9 +302,8 @@ void draw_bonus_column(const core::Game& game, runtime::Canvas& canvas) {
     if (bonuses.*k.durat == 0) continue;
     canvas.sprite(id(Sprite::bonus), static_cast<double>(i), -16, y);
     if (p.held && p.x < kBonusTouchRight && in_range(p.y, y - kBonusReach, y + kBonusReach))
-      canvas.text(
-          runtime::plain_number(bonuses.*k.value) + k.tooltip, kTooltipX, p.y,
-          style(Font::m, readable_on_sky(kGreen, game.controller->time), HAlign::left, VAlign::middle));
+      hud_text(canvas, runtime::plain_number(bonuses.*k.value) + k.tooltip, kTooltipX, p.y,
+               style(Font::m, readable_on_sky(kGreen, game.controller->time), HAlign::left, VAlign::middle));
     y += kBonusSpacing;
   }
 }
@@ -331,7 +339,7 @@ void draw_unsaved_notice(core::Game& game, runtime::Canvas& canvas) {
   const double w = canvas.text_width(text, Font::m) + 2 * pad;
   const double h = canvas.text_height(text, Font::m, -1) + 2 * pad;
   const double left = (game.g.WW - w) / 2, top = game.g.HH - h - 24;
-  canvas.rect(left, top, left + w, top + h, runtime::kBlack, 0.6);
+  canvas.rect(left, top, left + w, top + h, runtime::kBlack, 0.8);
   canvas.text(text, left + pad, top + pad, style(Font::m, pal::kCoral));
 }
 

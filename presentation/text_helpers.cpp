@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "presentation/contrast.h"
+#include "presentation/text_plate.h"
 #include "runtime/number_text.h"
 
 namespace presentation {
@@ -49,8 +51,10 @@ runtime::Box text_box_area(runtime::Canvas& canvas, double W, std::string_view t
 
 void draw_text_box(runtime::Canvas& canvas, double W, std::string_view title, std::string_view text, double y,
                    double ani_runner) {
-  canvas.text(title, W / 2, y,
-              {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, 1, -1});
+  // The title stands on the scene above the box.
+  draw_plated_text(canvas, title, W / 2, y,
+                   {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, 1, -1},
+                   kReadableContrast);
   const double wrap = W - kWrapInset;
   const runtime::Box box = box_rect(canvas, W, text, y, ani_runner);
   if (box.right > box.left) canvas.rect(box.left, box.top, box.right, box.bottom, runtime::kWhite, 0.75);

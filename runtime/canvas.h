@@ -64,6 +64,9 @@ class Canvas {
   virtual double text_height(std::string_view s, Font f, double wrap_width) = 0;
   // False for the canvas of frames that nobody sees: what is drawn through it, into surfaces too, is lost.
   virtual bool reaches_screen() const { return true; }
+  // Says where a touch area lies this frame, for the layout report; draws nothing.
+  virtual void touch_area(std::string_view /*name*/, double /*left*/, double /*top*/, double /*right*/,
+                          double /*bottom*/) {}
 };
 
 }  // namespace runtime

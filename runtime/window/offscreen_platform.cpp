@@ -56,6 +56,16 @@ void OffscreenPlatform::end_frame() {
   SDL_RenderFlush(renderer_);
 }
 
+Colour OffscreenPlatform::pixel(int x, int y) {
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  const auto* row =
+      static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  return Colour::hex(p & 0xFFFFFF);
+}
+
 bool OffscreenPlatform::save_png(const std::filesystem::path& file) {
   SDL_RenderFlush(renderer_);
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);

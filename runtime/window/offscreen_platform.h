@@ -30,6 +30,13 @@ class OffscreenPlatform final : public Platform {
   bool save_png(const std::filesystem::path& file);
   // Whether what did not change is drawn from a kept layer (on from the start, as in the window).
   void set_kept_layer(bool on) { canvas_->set_kept_layer(on); }
+  // From this frame on pictures are drawn again (frames before it only run the game).
+  void set_first_drawn_frame(long frame) { first_drawn_frame_ = frame; }
+  // See SdlCanvas: where the frame's texts and touch areas lie, and texts laid out but not drawn.
+  void set_layout_report(LayoutReport* report) { canvas_->set_layout_report(report); }
+  void set_text_hidden(bool hidden) { canvas_->set_text_hidden(hidden); }
+  // A pixel of the last frame's picture.
+  Colour pixel(int x, int y);
 
   Canvas& canvas() override;
   Audio& audio() override { return audio_; }

@@ -225,6 +225,7 @@ void SdlCanvas::begin_picture(Extent drawable) {
     if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   place_on_screen();
   additive_ = false;
+  if (report_) report_->clear();
   if (kept_) start_kept_frame(drawable);
 }
 
@@ -515,11 +516,33 @@ void SdlCanvas::triangle(double x1, double y1, double x2, double y2, double x3, 
 void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& style) {
   flush_batch();
   if (drawing_nowhere_ || style.alpha <= 0 || s.empty()) return;
+  if (report_ && !SDL_GetRenderTarget(renderer_)) {
+    const double w = style.wrap_width > 0 ? std::min(text_->width(s, style.font), style.wrap_width)
+                                          : text_->width(s, style.font);
+    const double h = text_->height(s, style.font, style.wrap_width);
+    double left = x, top = y;
+    if (style.halign == HAlign::centre) left -= w / 2;
+    if (style.halign == HAlign::right) left -= w;
+    if (style.valign == VAlign::middle) top -= h / 2;
+    if (style.valign == VAlign::bottom) top -= h;
+    report_->texts.push_back({std::string(s),
+                              {left, top, left + w, top + h},
+                              text_->size(style.font),
+                              style.colour,
+                              style.alpha,
+                              additive_});
+  }
+  if (text_hidden_) return;
   DrawCall call{DrawCall::Kind::text, false, 0, 0, {x, y}, {}};
   call.text = s;
   call.style = style;
   if (keep(std::move(call))) return;
   text_->draw(s, x, y, style, place_, additive_);
+}
+
+void SdlCanvas::touch_area(std::string_view name, double left, double top, double right, double bottom) {
+  if (report_ && !SDL_GetRenderTarget(renderer_))
+    report_->touches.push_back({std::string(name), {left, top, right, bottom}});
 }
 
 int SdlCanvas::create_surface(int width, int height) {

@@ -13,6 +13,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/canvas.h"
+#include "runtime/layout_report.h"
 #include "runtime/window/kept_layer.h"
 #include "runtime/window/prepared_copies.h"
 #include "runtime/window/sdl_text.h"
@@ -77,12 +78,18 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   void draw_surface(int surface, double x, double y, double alpha) override;
   void draw_surface_part(int surface, double left, double top, double width, double height, double x,
                          double y, double alpha) override;
+  void touch_area(std::string_view name, double left, double top, double right, double bottom) override;
   double text_width(std::string_view s, Font f) override { return text_->width(s, f); }
   double text_height(std::string_view s, Font f, double wrap_width) override {
     return text_->height(s, f, wrap_width);
   }
 
   bool premultiplied_blending() const { return premultiplied_; }
+  // Each frame from now on notes where its texts and touch areas on the screen lie into `report`, cleared
+  // as a frame begins; none stops it.
+  void set_layout_report(LayoutReport* report) { report_ = report; }
+  // Texts are laid out and reported but not drawn: the picture shows what lies behind them.
+  void set_text_hidden(bool hidden) { text_hidden_ = hidden; }
   // Called when a sprite's frame is asked for before it came: waits for more art, false when none will come.
   void set_more_art(std::function<bool()> more) { more_art_ = std::move(more); }
   // The surface the software renderer draws the screen on, which big sprites are then blended onto directly.
@@ -191,7 +198,9 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   std::vector<SpriteTextures::Frame*> layer_art_;  // big frames drawn into the layer this time
 
   Viewport viewport_;
-  Placement place_;               // of the current target
+  Placement place_;  // of the current target
+  LayoutReport* report_ = nullptr;
+  bool text_hidden_ = false;
   bool drawing_nowhere_ = false;  // the target surface was lost; draws go nowhere until reset_target
   std::map<int, Surface> surfaces_;
   int next_surface_ = 1;

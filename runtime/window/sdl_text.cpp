@@ -91,6 +91,10 @@ void SdlText::set_pixel_scale(double pixel_scale) {
   }
 }
 
+double SdlText::size(Font f) {
+  return kFaces[static_cast<std::size_t>(f)].size;
+}
+
 double SdlText::line_width(std::string_view line, Font f) {
   if (line.empty()) return 0;
   // Shaping is the dearest part of text, and the same figures are measured frame after frame.

@@ -32,6 +32,8 @@ class SdlText {
   SdlText& operator=(const SdlText&) = delete;
 
   double width(std::string_view s, Font f);
+  // The font's size in picture units.
+  static double size(Font f);
   double height(std::string_view s, Font f, double wrap_width);
 
   // Renders glyphs at `pixel_scale` drawable pixels per picture unit from now on.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/palette.h"
+#include "presentation/text_plate.h"
+
 namespace {
 
 using presentation::contrast_ratio;
@@ -42,6 +45,38 @@ TEST(Contrast, LiftLightensOnlyAsFarAsItMust) {
   }
   // On a backdrop so light that even white falls short, the darker of the two stays.
   EXPECT_EQ(lift_to_contrast(Colour::hex(0x838383), Colour::hex(0xB5EBFF), 3), Colour::hex(0x838383));
+}
+
+// Every text colour of the HUD and the labels, plain or added to what lies under it, reads on its plate
+// laid over any backdrop: black, white, the day sky, a shaded corner of it, a ground.
+TEST(Contrast, PlateWorksOverAnyBackdrop) {
+  namespace pal = presentation::palette;
+  const Colour texts[] = {pal::kOwned,     runtime::kWhite,    pal::kLabelGrey, pal::kDarkGrey,
+                          pal::kWaterBlue, pal::kWaterLow,     pal::kIceBlue,   pal::kCopperText,
+                          pal::kIronText,  pal::kGoldText,     pal::kRumText,   pal::kShipGold,
+                          pal::kNightTint, pal::kPriceFalling, pal::kGoldHeld};
+  const Colour backdrops[] = {runtime::kBlack,       runtime::kWhite, pal::kSkyDay,
+                              Colour::hex(0x638182), pal::kGrass,     Colour::hex(0x1F282B)};
+  auto over = [](Colour below, const presentation::Plate& p) {
+    auto m = [&](std::uint8_t b, std::uint8_t s) { return static_cast<std::uint8_t>(b + (s - b) * p.alpha); };
+    return Colour{m(below.r, p.colour.r), m(below.g, p.colour.g), m(below.b, p.colour.b)};
+  };
+  for (const Colour text : texts)
+    for (bool additive : {false, true})
+      for (double ratio : {3.0, 4.5}) {
+        const presentation::Plate plate = presentation::plate_for(text, additive, ratio);
+        for (const Colour below : backdrops) {
+          const Colour behind = over(below, plate);
+          auto add = [](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(std::min(255, a + b));
+          };
+          const Colour seen =
+              plate.additive ? Colour{add(behind.r, text.r), add(behind.g, text.g), add(behind.b, text.b)}
+                             : text;
+          EXPECT_GE(contrast_ratio(seen, behind), ratio)
+              << std::hex << text.rgb() << (additive ? " added" : "") << " over " << below.rgb();
+        }
+      }
 }
 
 }  // namespace

@@ -88,14 +88,14 @@ TEST_F(HudTest, TutorialBoxFollowsTheCounterAndStopsAtFive) {
   for (double page = 0; page < 5; ++page) {
     controller().tutorial = page;
     draw();
-    EXPECT_EQ(canvas.all(Op::rect).size(), 1u) << "page " << page;
+    EXPECT_EQ(canvas.rects_but_plates().size(), 1u) << "page " << page;
   }
   controller().tutorial = 4;
   EXPECT_NE(draw().find_text("Prestige"), nullptr);
   controller().tutorial = 5;
   draw();
   EXPECT_EQ(canvas.find_text("Prestige"), nullptr);
-  EXPECT_TRUE(canvas.all(Op::rect).empty()) << "no box at 5 (the woody plain's bar has no rectangles)";
+  EXPECT_TRUE(canvas.rects_but_plates().empty()) << "no box at 5 (the woody plain's bar has no rectangles)";
 }
 
 TEST_F(HudTest, ObjectiveRewardGlyphRows) {
@@ -441,7 +441,7 @@ TEST_F(HudTest, MountainRentSumsOwnedEstatesAndItsBarRunsOut) {
   game().g.TIME = 75 * 40 + 15;
   draw();
   EXPECT_NE(canvas.find_text("$19.50/round"), nullptr);
-  const auto bars = canvas.all(Op::rect);
+  const auto bars = canvas.rects_but_plates();
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_DOUBLE_EQ(bars[0]->v[2] - bars[0]->v[0], 128) << "160 less a fifth of the period";
   EXPECT_DOUBLE_EQ(bars[0]->v[3] - bars[0]->v[1], 6);

@@ -117,6 +117,20 @@ class RecordingCanvas final : public runtime::Canvas {
       if (d.op == op) out.push_back(&d);
     return out;
   }
+  // The rectangles but the plates laid right under a text (draw_plated_text), which are of its two shades.
+  std::vector<const DrawCall*> rects_but_plates() const {
+    std::vector<const DrawCall*> out;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].op != Op::rect) continue;
+      std::size_t next = i + 1;
+      while (next < calls.size() && calls[next].op == Op::additive) ++next;
+      const runtime::Colour c = calls[i].colour;
+      const bool plate = next < calls.size() && calls[next].op == Op::text &&
+                         (c == runtime::Colour::hex(0x151826) || c == runtime::Colour::hex(0xFAF6EE));
+      if (!plate) out.push_back(&calls[i]);
+    }
+    return out;
+  }
   std::vector<const DrawCall*> sprites(int id) const {
     std::vector<const DrawCall*> out;
     for (const DrawCall& d : calls)

@@ -44,11 +44,11 @@ TEST(TextBox, OpensFromTheCentreAndTypesItsBodyOut) {
   const std::string body = "Twenty characters ok";
   presentation::draw_text_box(canvas, 1920, "Title", body, 128, 0);
   EXPECT_EQ(canvas.texts(), std::vector<std::string>{"Title"}) << "at 0: no box width, no characters";
-  EXPECT_TRUE(canvas.all(Op::rect).empty());
+  EXPECT_TRUE(canvas.rects_but_plates().empty());
 
   canvas.clear();
   presentation::draw_text_box(canvas, 1920, "Title", body, 128, 10);
-  auto box = canvas.all(Op::rect);
+  auto box = canvas.rects_but_plates();
   ASSERT_EQ(box.size(), 1u);
   EXPECT_LT(box[0]->v[2] - box[0]->v[0], 1920 - 200) << "still opening";
   ASSERT_EQ(canvas.texts().size(), 2u);
@@ -57,7 +57,7 @@ TEST(TextBox, OpensFromTheCentreAndTypesItsBodyOut) {
   for (double t : {60.0, 500.0}) {
     canvas.clear();
     presentation::draw_text_box(canvas, 1920, "Title", body, 128, t);
-    box = canvas.all(Op::rect);
+    box = canvas.rects_but_plates();
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0]->v, (std::vector<double>{100, 192, 1820,
                                               128 + 128 + RecordingCanvas::line_height(runtime::Font::m)}));
@@ -73,7 +73,7 @@ TEST(TextBox, OpensFromTheCentreAndTypesItsBodyOut) {
 TEST(TextBox, BlankLineMakesTheBoxTaller) {
   RecordingCanvas canvas;
   presentation::draw_text_box(canvas, 1920, "T", "one##two", 256, 60);
-  const auto box = canvas.all(Op::rect);
+  const auto box = canvas.rects_but_plates();
   ASSERT_EQ(box.size(), 1u);
   EXPECT_DOUBLE_EQ(box[0]->v[3] - box[0]->v[1], 64 + 3 * RecordingCanvas::line_height(runtime::Font::m));
 }
@@ -321,8 +321,8 @@ TEST_F(EstateViewTest, SecondLineByGroundType) {
     EXPECT_EQ(texts[1]->colour, Colour::hex(c.colour));
     EXPECT_EQ(texts[1]->style.font, runtime::Font::ms);
     EXPECT_DOUBLE_EQ(texts[1]->v[1], e.y * game().g.HH / 1080 + 85);
-    EXPECT_EQ(canvas.all(Op::rect).size(), 1u) << "by day the line stands on the ground";
-    // At night it gets a box of its own, keeps its colour, and reads on the box over the night scene.
+    // Day and night it stands on a box of its own, keeps its colour, and reads on the box over the night.
+    EXPECT_EQ(canvas.all(Op::rect).size(), 2u);
     const double day = controller().time;
     controller().time = 0.2;
     canvas.clear();

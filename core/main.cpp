@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;
     // The window opens where the player left it; the session applies the rest of the settings.
     // A look at one file only: the session's own save area says whatever is wrong with the folder.
-    const core::Settings settings = core::load_settings(runtime::SaveArea(
+    const core::Settings settings = core::peek_settings(runtime::SaveArea(
         save_dir, true, nullptr, [](const std::string&) {}, false));
     wo.place = settings.window;
     if (wo.place) wo.place->fullscreen = settings.fullscreen;

@@ -24,6 +24,30 @@ bool read_switch(const std::vector<std::string>& w, bool& out) {
 // A window smaller than the game allows, or larger than any display, is a damaged value.
 constexpr int kLargestSide = 65536;
 
+// Lines of a later version's settings are skipped, but only lines the game could have written: a name of
+// small letters, digits and underscores, then words of printable text. Anything else is junk.
+bool plain_lines(std::string_view text) {
+  bool line_start = true, in_name = false;
+  for (char c : text) {
+    if (c == '\n') {
+      line_start = true;
+      in_name = false;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (in_name) line_start = in_name = false;
+      continue;
+    }
+    if (c < 0x21 || c > 0x7E) return false;
+    if (line_start) {
+      if (!in_name && !(c >= 'a' && c <= 'z')) return false;
+      if (in_name && !((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+      in_name = true;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string settings_text(const Settings& s) {
@@ -38,6 +62,7 @@ std::string settings_text(const Settings& s) {
 }
 
 std::optional<Settings> parse_settings(std::string_view text) {
+  if (!plain_lines(text)) return std::nullopt;
   Settings s;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -66,14 +91,25 @@ std::optional<Settings> parse_settings(std::string_view text) {
   return s;
 }
 
-Settings load_settings(const runtime::SaveArea& saves) {
+Settings load_settings(runtime::SaveArea& saves) {
+  runtime::SaveFile file = saves.load(kSettingsFile);
+  if (file.state == runtime::SaveFile::State::missing) return {};
+  if (file.state == runtime::SaveFile::State::found) {
+    if (auto s = parse_settings(file.text)) return *s;
+    file.why = "is damaged";
+  }
+  saves.set_aside(kSettingsFile, file.why, runtime::SaveArea::Holds::settings);
+  return {};
+}
+
+Settings peek_settings(const runtime::SaveArea& saves) {
   std::optional<std::string> text = saves.read(kSettingsFile);
   if (!text) return {};
   return parse_settings(*text).value_or(Settings{});
 }
 
 bool store_settings(runtime::SaveArea& saves, const Settings& s) {
-  return saves.write(kSettingsFile, settings_text(s));
+  return saves.write(kSettingsFile, settings_text(s), runtime::SaveArea::Holds::settings);
 }
 
 }  // namespace core

@@ -26,8 +26,12 @@ std::string settings_text(const Settings& s);
 // Nothing when the text is damaged: a known line with a bad value, or a window of no size.
 std::optional<Settings> parse_settings(std::string_view text);
 
-// The defaults when the file is missing or damaged: settings never stop the game from starting.
-Settings load_settings(const runtime::SaveArea& saves);
+// The defaults when the file is missing or damaged: settings never stop the game from starting. A damaged
+// or unusable file (a bad value, junk, a FIFO, a folder, a huge file, a link to a device) is kept aside
+// as "Settings.txt.bad" with one line said, as a damaged save is; its failures never count as progress lost.
+Settings load_settings(runtime::SaveArea& saves);
+// The same look, changing nothing and saying nothing: for the window's place before the game starts.
+Settings peek_settings(const runtime::SaveArea& saves);
 bool store_settings(runtime::SaveArea& saves, const Settings& s);
 
 }  // namespace core

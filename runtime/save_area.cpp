@@ -242,7 +242,14 @@ fs::path SaveArea::temporary_for(std::string_view name) {
   return folder_ / ("." + std::string(name) + "." + hex + std::string(kTempEnd));
 }
 
-void SaveArea::write_failed(std::string_view name, const std::string& why) {
+void SaveArea::write_failed(std::string_view name, const std::string& why, Holds holds) {
+  if (holds == Holds::settings) {
+    if (settings_failing_) return;
+    settings_failing_ = true;
+    say("cannot save the settings '" + std::string(name) + "' in '" + folder_.string() + "' (" + why +
+        "): they hold for this run only");
+    return;
+  }
   any_lost_ = true;
   if (failing_) return;
   failing_ = true;
@@ -250,11 +257,11 @@ void SaveArea::write_failed(std::string_view name, const std::string& why) {
       "): progress is not being saved until a save works again");
 }
 
-bool SaveArea::write(std::string_view name, std::string_view content) {
+bool SaveArea::write(std::string_view name, std::string_view content, Holds holds) {
   if (!name_ok(name) || !folder_problem_.empty() || held_back(name)) return false;
   std::string why;
   if (!ready_folder(why)) {
-    write_failed(name, why);
+    write_failed(name, why, holds);
     return false;
   }
   fs::path temp = temporary_for(name);
@@ -265,11 +272,13 @@ bool SaveArea::write(std::string_view name, std::string_view content) {
     std::error_code ec;
     fs::remove(temp, ec);
     folder_ready_ = false;  // look again next time, in case the folder itself went away
-    write_failed(name, why);
+    write_failed(name, why, holds);
     return false;
   }
   sync_pending_ = true;
-  if (failing_) {
+  if (holds == Holds::settings) {
+    settings_failing_ = false;
+  } else if (failing_) {
     failing_ = false;
     say("saving in '" + folder_.string() + "' works again");
   }
@@ -364,27 +373,35 @@ std::optional<std::string> SaveArea::keep_aside_as_bad(std::string_view name) {
   return aside;
 }
 
-void SaveArea::set_aside(std::string_view name, std::string_view why) {
+void SaveArea::set_aside(std::string_view name, std::string_view why, Holds holds) {
   if (!name_ok(name)) return;
   const std::string n(name);
+  const std::string what = "'" + n + "' in '" + folder_.string() + "' " + std::string(why);
+  const bool settings = holds == Holds::settings;
   if (folder_problem_.empty()) {
     if (auto aside = keep_aside_as_bad(name)) {
-      say("'" + n + "' in '" + folder_.string() + "' " + std::string(why) + ": kept as '" + *aside +
-          "', started afresh");
+      say(what + ": kept as '" + *aside +
+          (settings ? "', the settings back to their defaults" : "', started afresh"));
       return;
     }
   }
   const std::string move_error = error_text(errno);
-  any_lost_ = true;
-  held_back_.insert(n);
+  if (settings) {
+    settings_held_back_.insert(n);
+  } else {
+    any_lost_ = true;
+    held_back_.insert(n);
+  }
   // A folder that cannot be used was said once already.
   if (folder_problem_.empty())
-    say("'" + n + "' in '" + folder_.string() + "' " + std::string(why) + " and cannot be moved aside (" +
-        move_error + "): playing on without saving it");
+    say(what + " and cannot be moved aside (" + move_error +
+        (settings ? "): the settings are their defaults and not saved this run"
+                  : "): playing on without saving it"));
 }
 
 bool SaveArea::held_back(std::string_view name) const {
-  return held_back_.find(name) != held_back_.end();
+  return held_back_.find(name) != held_back_.end() ||
+         settings_held_back_.find(name) != settings_held_back_.end();
 }
 
 void SaveArea::sync_pending() {

@@ -80,9 +80,13 @@ class SaveArea {
   // Names are plain file names inside the folder; an empty name, "." or "..", or one holding a path
   // separator is refused by every call below, so nothing outside the folder is ever touched.
 
+  // What a file holds: the player's progress, or the settings, whose failures are said as the settings'
+  // and never count as progress at risk.
+  enum class Holds { progress, settings };
+
   // Replaces file `name` with `content` atomically; false (and the old file untouched) on failure, or for
   // a file held back.
-  bool write(std::string_view name, std::string_view content);
+  bool write(std::string_view name, std::string_view content, Holds holds = Holds::progress);
   // Reads a regular file of at most kMaxFileBytes without blocking: a FIFO, a device or a link to one is
   // unusable, never waited on.
   SaveFile load(std::string_view name) const;
@@ -97,7 +101,7 @@ class SaveArea {
   // For a file the game cannot use (`why` says how it is damaged): kept aside as above, or, when even that
   // fails, held back: left in place and never written this run. Either way one line says so, naming the
   // copy made.
-  void set_aside(std::string_view name, std::string_view why);
+  void set_aside(std::string_view name, std::string_view why, Holds holds = Holds::progress);
   bool held_back(std::string_view name) const;
   // Makes the renames of this frame durable; the game calls it once at the end of every frame.
   void sync_pending();
@@ -115,7 +119,7 @@ class SaveArea {
   void look_at_folder(bool folder_locked);
   void clear_stale_temporaries();
   std::filesystem::path temporary_for(std::string_view name);
-  void write_failed(std::string_view name, const std::string& why);
+  void write_failed(std::string_view name, const std::string& why, Holds holds);
   void say(const std::string& line) const;
 
   std::filesystem::path folder_;
@@ -130,7 +134,9 @@ class SaveArea {
   // from or written to it this run.
   std::string folder_problem_;
   std::set<std::string, std::less<>> held_back_;
+  std::set<std::string, std::less<>> settings_held_back_;
   bool failing_ = false;
+  bool settings_failing_ = false;
   bool any_lost_ = false;
   std::uint64_t temp_seed_;
   std::uint64_t temp_count_ = 0;

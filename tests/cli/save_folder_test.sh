@@ -156,6 +156,33 @@ kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running"
 kill "$first"
 wait "$first" 2>/dev/null
 
+# A damaged or unusable Settings.txt is kept aside with one line that names it, the game plays on with the
+# default settings, and since no progress is at risk the run exits 0.
+for kind in "bad switch" junk FIFO "huge file" "link to /dev/zero" folder; do
+  case_name="Settings.txt that is a $kind"
+  fresh_saves
+  settings="$work/s/Settings.txt"
+  case $kind in
+    "bad switch") printf 'effects 7\n' >"$settings" ;;
+    junk) head -c 300 /dev/urandom >"$settings" ;;
+    FIFO) mkfifo "$settings" ;;
+    "huge file") truncate -s 2G "$settings" ;;
+    "link to /dev/zero") ln -s /dev/zero "$settings" ;;
+    folder) mkdir "$settings" ;;
+  esac
+  [[ $(id -u) -eq 0 ]] && chown -h nobody:nogroup "$settings"
+  cp -a "$settings" "$work/settings.orig" 2>/dev/null
+  play 10 --save-dir "$work/s"
+  expect_status 0
+  expect_lines 1
+  expect_said "'Settings.txt' in .*: kept as 'Settings.txt.bad', the settings back to their defaults"
+  [[ -e "$settings.bad" || -L "$settings.bad" ]] || fail "no Settings.txt.bad"
+  [[ ! -e "$settings" && ! -L "$settings" ]] || fail "Settings.txt is still there"
+  [[ -f "$work/settings.orig" && ! -L "$work/settings.orig" ]] &&
+    { cmp -s "$settings.bad" "$work/settings.orig" || fail "Settings.txt.bad does not hold the old bytes"; }
+  rm -rf "$work/settings.orig"
+done
+
 # Whatever sits at the lock's name, a first copy takes a real lock (setting aside anything that is no
 # regular file, in one line) and a second copy started then is refused, without touching the first one's
 # files: the first copy goes on saving without a failure.

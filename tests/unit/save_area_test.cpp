@@ -315,6 +315,19 @@ TEST_F(SaveAreaTest, FailingSavesAreSaidOnceAndTheirEndToo) {
   EXPECT_EQ(names_in(folder), (std::set<std::string>{"0Ground.txt", "1Ground.txt"}));
 }
 
+// The settings are no progress: their failures are said as theirs and put no progress at risk.
+TEST_F(SaveAreaTest, SettingsFailuresAreSaidAsTheSettingsAndLoseNoProgress) {
+  SaveArea area = scripted(ScriptedOps::Fail::kReplace, false);
+  EXPECT_FALSE(area.write("Settings.txt", "effects 1\n", SaveArea::Holds::settings));
+  EXPECT_FALSE(area.write("Settings.txt", "effects 0\n", SaveArea::Holds::settings));
+  area.set_aside("Settings.txt", "is damaged", SaveArea::Holds::settings);
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[0].find("cannot save the settings 'Settings.txt'"), std::string::npos) << said[0];
+  EXPECT_NE(said[1].find("the settings are their defaults"), std::string::npos) << said[1];
+  EXPECT_FALSE(area.progress_unsaved());
+  EXPECT_FALSE(area.any_save_lost());
+}
+
 TEST_F(SaveAreaTest, AFolderThatIsAFileIsSaidAndNeverWritten) {
   fs::create_directories(root);
   std::ofstream(folder) << "the player's file";

@@ -1,12 +1,13 @@
 // Wiring of one game run.
 #include "core/game_session.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <utility>
 
 #include "core/game_controller.h"
 #include "core/pause_menu_view.h"
-#include "core/progress_transfer.h"
 #include "core/title_screen.h"
 #include "grounds/ground.h"
 #include "grounds/level_guide.h"
@@ -145,9 +146,7 @@ void GameSession::act(PauseMenu::Action action) {
     case PauseMenu::Action::export_progress: {
       // What the last seconds of play earned goes with it.
       save_everything();
-      const TransferNote done = export_progress(*saves_, *platform_, std::time(nullptr));
-      note_ = done.text;
-      note_ok_ = done.ok;
+      tell(export_progress(*saves_, *platform_, std::time(nullptr)));
       return;
     }
     case PauseMenu::Action::import_progress:
@@ -165,6 +164,15 @@ void GameSession::act(PauseMenu::Action action) {
       return;
   }
   store();
+}
+
+void GameSession::tell(const TransferNote& done) {
+  note_ = done.text;
+  note_ok_ = done.ok;
+  // Also on the error stream, where a player at a terminal (or a page's console) reads it in one line.
+  std::string line = done.text;
+  std::replace(line.begin(), line.end(), '#', ' ');
+  std::fprintf(stderr, "tarrowmark: %s\n", line.c_str());
 }
 
 void GameSession::import_asked() {
@@ -199,8 +207,7 @@ void GameSession::file_chosen(const std::filesystem::path& path) {
 
 void GameSession::import_from(const std::filesystem::path& path, bool keep_previous) {
   const TransferNote done = import_progress(*saves_, path, keep_previous, std::time(nullptr));
-  note_ = done.text;
-  note_ok_ = done.ok;
+  tell(done);
   if (!done.ok) return;
   // The game in play never saves again: it starts anew on the imported files, as a launch would.
   menu_.hide();

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/pause_menu.h"
+#include "core/progress_transfer.h"
 #include "core/settings.h"
 #include "runtime/headless_platform.h"
 #include "runtime/sound_mix.h"
@@ -90,6 +91,7 @@ class GameSession {
   void file_chosen(const std::filesystem::path& path);
   void import_from(const std::filesystem::path& path, bool keep_previous);
   void import_asked();
+  void tell(const TransferNote& done);
   void store();
   void step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys);
 };

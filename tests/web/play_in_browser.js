@@ -319,6 +319,7 @@ async function checkPicture(browser, png, viewport, when) {
     await sleep(1500);
     fs.writeFileSync(path.join(out, 'page-' + w + 'x' + h + '.png'), await page.screenshot());
   }
+  await require('./progress_in_browser.js')(browser, url, out, { until, sleep, fail });
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
   await browser.close();
 

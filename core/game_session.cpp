@@ -36,6 +36,8 @@ GameSession::GameSession(const Config& config, runtime::Platform* platform)
   }
   platform_ = platform;
   world_ = std::make_unique<runtime::World>(*platform_, random_, *saves_, sprites_);
+  still_ = std::make_unique<runtime::StillPicture>(*platform_);
+  world_->draw_through(still_.get());
   game_ = std::make_unique<Game>(*world_);
   sound_ = std::make_unique<runtime::SoundMix>(
       platform_->audio(), std::set<int>{presentation::sound_id(presentation::Sound::ambience)});
@@ -96,6 +98,7 @@ bool GameSession::step() {
       swallow_pointer_ = pointer.held;
       pointer.pressed = pointer.held = pointer.released = false;
     }
+    still_->start_frame();
     world_->step(pointer);
     if (game_->controller) draw_gear(platform_->canvas(), view.width, view.height);
   }
@@ -115,6 +118,9 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
   act(menu_.step(pointer, keys, view.width, view.height, pages));
   swallow_pointer_ = pointer.held;
   MenuLook look;
+  // The game as it stood when it paused, under the menu.
+  still_->draw_again();
+  look.still = still_->kept();
   look.effects = settings_.effects;
   look.ambience = settings_.ambience;
   look.fullscreen = platform_->fullscreen();

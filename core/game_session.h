@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "runtime/headless_platform.h"
 #include "runtime/sound_mix.h"
+#include "runtime/still_picture.h"
 
 namespace core {
 
@@ -69,6 +70,8 @@ class GameSession {
   runtime::SpriteRegistry sprites_;
   std::unique_ptr<runtime::HeadlessPlatform> headless_;
   runtime::Platform* platform_;
+  // The game's frames pass through it, so the pause menu can lay the paused moment's picture behind it.
+  std::unique_ptr<runtime::StillPicture> still_;
   std::unique_ptr<runtime::World> world_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<runtime::SoundMix> sound_;

@@ -26,14 +26,20 @@ using runtime::VAlign;
 
 // Far past the tutorial box's unfolding: help pages stand whole at once.
 constexpr double kUnfolded = 1e9;
+// The whole game picture is busier than the floating ground: its veil is darker.
+constexpr double kStillVeil = 0.35;
 
 TextStyle style(Font f, runtime::Colour c, HAlign h, VAlign v = VAlign::middle) {
   return TextStyle{f, h, v, c, 1, -1};
 }
 
-// The sky of the paused moment with the played ground floating in it, as on the title screen, under a veil
-// that lets the menu stand out.
+// The picture of the paused moment, or where there is none yet its sky with the played ground floating in
+// it as on the title screen, under a veil that lets the menu stand out.
 void draw_backdrop(runtime::Canvas& canvas, const MenuLook& look, double ww, double hh) {
+  if (look.still) {
+    canvas.rect(0, 0, ww, hh, pal::kInk, kStillVeil);
+    return;
+  }
   canvas.rect(0, 0, ww, hh, presentation::sky_colour(look.daylight));
   canvas.sprite(static_cast<int>(Sprite::light_gradient), 0, 0, 0, 1, 1, 0, runtime::kWhite, 0.7);
   if (look.ground >= 0) {
@@ -82,7 +88,8 @@ void draw_note(runtime::Canvas& canvas, const MenuLook& look, const MenuBox& car
 
 void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& look, double ww, double hh) {
   const MenuBox card = PauseMenu::card(ww, hh);
-  canvas.rect(card.left, card.top, card.right, card.bottom, pal::kPlaster, 0.94);
+  // Whole over the busy picture of the paused game, whose texts would show through.
+  canvas.rect(card.left, card.top, card.right, card.bottom, pal::kPlaster, look.still ? 1 : 0.94);
   draw_frame(canvas, card, pal::kInk, 4);
   const double cx = (card.left + card.right) / 2;
   canvas.text("Paused", cx, card.top + 76, style(Font::l_t, pal::kInk, HAlign::centre));

@@ -15,6 +15,7 @@ struct MenuLook {
   double daylight = 1;  // the sky of the moment the game was paused
   std::string note;     // what the last export or import did, shown at the card's foot in place of the hint
   bool note_ok = true;
+  bool still = false;  // the paused moment's picture is drawn already: the menu only veils it
 };
 
 void draw_gear(runtime::Canvas& canvas, double window_width, double window_height);

@@ -165,7 +165,7 @@ void World::step(const Pointer& pointer) {
     if (live(e)) advance_frame(*e);
 
   sort_draw_order();
-  Canvas& canvas = platform_.canvas();
+  Canvas& canvas = draw_canvas_ ? *draw_canvas_ : platform_.canvas();
   for (std::size_t i = 0; i < draw_order_.size(); ++i)
     if (live(draw_order_[i])) draw_order_[i]->draw_world(canvas);
   merge_new();

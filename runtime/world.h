@@ -50,6 +50,9 @@ class World {
 
   // Runs one frame with the given pointer.
   void step(const Pointer& pointer);
+  // The frame's draw phases go through `canvas` (one that passes them on to the platform's), or through the
+  // platform's own canvas when it is nullptr.
+  void draw_through(Canvas* canvas) { draw_canvas_ = canvas; }
 
   const Pointer& pointer() const { return pointer_; }
   Platform& platform() { return platform_; }
@@ -77,6 +80,7 @@ class World {
   void clear();
 
   Platform& platform_;
+  Canvas* draw_canvas_ = nullptr;
   Random& random_;
   SaveArea& saves_;
   const SpriteRegistry& sprites_;

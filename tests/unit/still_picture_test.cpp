@@ -1,0 +1,64 @@
+// The picture behind the pause menu is the game's last frame as it was drawn, every frame the menu is open,
+// with its buildings and labels: drawn again call for call under the menu's veil and card.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/pause_menu.h"
+#include "core/pause_menu_view.h"
+#include "recording_platform.h"
+#include "test_session.h"
+
+namespace {
+
+using testing_support::DrawCall;
+using testing_support::Op;
+
+bool same(const DrawCall& a, const DrawCall& b) {
+  return a.op == b.op && a.id == b.id && a.frame == b.frame && a.v == b.v && a.text == b.text &&
+         a.colour == b.colour && a.alpha == b.alpha;
+}
+
+class StillPictureTest : public testing_support::GameTest {
+ protected:
+  testing_support::RecordingPlatform platform;
+};
+
+TEST_F(StillPictureTest, ThePauseMenuLiesOverTheLastFrameOfTheGame) {
+  launch(5, &platform);
+  run(1010);  // every site has put up its first building
+  // The game's own calls of its last frame (the gear follows them).
+  std::vector<DrawCall> game_frame = platform.canvas_.calls;
+  ASSERT_GT(game_frame.size(), 50u);
+  const double time = game().g.TIME;
+  // The gear comes last in the game's frame and is no part of the picture kept.
+  testing_support::RecordingCanvas gear;
+  core::draw_gear(gear, 1920, 1080);
+  const std::size_t gear_calls = gear.calls.size();
+
+  const core::MenuBox g = core::PauseMenu::gear(1920, 1080);
+  const double gx = (g.left + g.right) / 2, gy = (g.top + g.bottom) / 2;
+  const long at = session->frames_run() + 1;
+  platform.inner_.set_script(
+      {{at, runtime::PointerAction::press, gx, gy}, {at + 1, runtime::PointerAction::release, gx, gy}});
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    run(1);
+    ASSERT_TRUE(session->menu().open());
+    const std::vector<DrawCall>& calls = platform.canvas_.calls;
+    ASSERT_GT(calls.size(), game_frame.size());
+    std::size_t matched = 0;
+    while (matched < game_frame.size() && same(calls[matched], game_frame[matched])) ++matched;
+    EXPECT_EQ(matched, game_frame.size() - gear_calls) << "the frame as it was, all but the gear";
+    // Then the veil over the whole picture, and the menu.
+    std::size_t veil = matched;
+    while (veil < calls.size() && calls[veil].op == Op::additive) ++veil;
+    ASSERT_LT(veil, calls.size());
+    EXPECT_EQ(calls[veil].op, Op::rect);
+    EXPECT_EQ(calls[veil].v, (std::vector<double>{0, 0, 1920, 1080}));
+    EXPECT_NE(platform.canvas_.find_text("Paused"), nullptr);
+  }
+  EXPECT_EQ(game().g.TIME, time) << "the game stands still";
+}
+
+}  // namespace

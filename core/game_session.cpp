@@ -75,7 +75,8 @@ bool GameSession::step() {
   if (quit_) return false;
   ++frame_;
   if (!platform_->begin_frame(frame_)) return false;
-  runtime::Pointer pointer = platform_->pointer();
+  const runtime::Pointer real = platform_->pointer();
+  runtime::Pointer pointer = real;
   const runtime::Keys keys = platform_->keys();
   const runtime::Size view = platform_->window_size();
   // The gear shows in the game room only: on the title screen its corner holds the game's name.
@@ -83,12 +84,26 @@ bool GameSession::step() {
   const MenuBox g = PauseMenu::gear(view.width, view.height);
   game_->gear = gear ? runtime::Box{g.left, g.top, g.right, g.bottom} : runtime::Box{0, 0, 0, 0};
   if (auto chosen = platform_->take_chosen_file()) file_chosen(*chosen);
-  if (!menu_.open() &&
-      (keys.escape || (gear && pointer.pressed &&
-                       PauseMenu::gear(view.width, view.height).contains(pointer.x, pointer.y)))) {
+  bool pause = false;
+  if (!menu_.open()) {
+    if (keys.pause || (keys.escape && !(gear && focus_.back_out(*game_)))) {
+      pause = true;
+    } else if (gear) {
+      pointer = focus_.step(*game_, pointer, keys);
+    } else if (keys.any) {
+      // On the title any key starts the game, as a press does.
+      pointer.x = kNowhereX;
+      pointer.y = kNowhereY;
+      pointer.pressed = pointer.released = true;
+      pointer.held = false;
+    }
+    pause = pause || (gear && pointer.pressed && g.contains(pointer.x, pointer.y));
+  }
+  if (pause) {
     open_menu();
-    // The key or press that opened the menu chooses nothing on it.
-    runtime::Pointer still = pointer;
+    focus_.drop_tap();
+    // The key or press that opened the menu chooses nothing on it, and the pointer as it rests marks nothing.
+    runtime::Pointer still = real;
     still.pressed = still.released = false;
     step_menu(still, {});
   } else if (menu_.open()) {
@@ -100,7 +115,10 @@ bool GameSession::step() {
     }
     still_->start_frame();
     world_->step(pointer);
-    if (game_->controller) draw_gear(platform_->canvas(), view.width, view.height);
+    if (game_->controller) {
+      draw_gear(platform_->canvas(), view.width, view.height);
+      focus_.draw(*game_, platform_->canvas());
+    }
   }
   sound_->hold_effects(menu_.open());
   platform_->end_frame();

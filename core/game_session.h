@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/focus_ring.h"
 #include "core/game.h"
 #include "core/pause_menu.h"
 #include "core/progress_transfer.h"
@@ -52,6 +53,7 @@ class GameSession {
   void close();
 
   const PauseMenu& menu() const { return menu_; }
+  const FocusRing& focus() const { return focus_; }
   const Settings& settings() const { return settings_; }
   // What the menu says the last export or import did.
   const std::string& transfer_note() const { return note_; }
@@ -76,6 +78,7 @@ class GameSession {
   std::unique_ptr<Game> game_;
   std::unique_ptr<runtime::SoundMix> sound_;
   PauseMenu menu_;
+  FocusRing focus_;
   Settings settings_, stored_;
   bool quit_ = false;
   // After the menu closes, the pointer that was down on it stays the menu's until it is lifted.

@@ -47,11 +47,10 @@ double row_top(double top, int row) {
 
 // The route row under a point while the route select is fully open, or -1.
 int route_row_at(const Ship& ship, double px, double py) {
-  if (ship.stat != 0 || ship.show_ship != 1 || !island_in_view(ship)) return -1;
-  const double top = ship.y - kRise;
-  for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i) {
-    if (in_range(px, ship.x - 190, ship.x + 180) && in_range(py, row_top(top, i), row_top(top, i) + 130))
-      return i;
+  const std::vector<runtime::Box> rows = route_rows(ship);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (in_range(px, rows[i].left, rows[i].right) && in_range(py, rows[i].top, rows[i].bottom))
+      return static_cast<int>(i);
   }
   return -1;
 }
@@ -160,6 +159,19 @@ void draw_home(Ship& ship, runtime::Canvas& canvas, double top) {
 }
 
 }  // namespace
+
+bool ship_in_view(const Ship& ship) {
+  return island_in_view(ship);
+}
+
+std::vector<runtime::Box> route_rows(const Ship& ship) {
+  std::vector<runtime::Box> rows;
+  if (ship.stat != 0 || ship.show_ship != 1 || !island_in_view(ship)) return rows;
+  const double top = ship.y - kRise;
+  for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i)
+    rows.push_back({ship.x - 190, row_top(top, i), ship.x + 180, row_top(top, i) + 130});
+  return rows;
+}
 
 void expedition_panel_input(Ship& ship) {
   // On or toward the map view the ship is not drawn, and its spot answers nothing.

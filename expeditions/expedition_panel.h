@@ -16,6 +16,10 @@ class Ship;
 constexpr int kLogWidth = 400, kLogHeight = 436;
 constexpr double kLogWrap = 360, kLogShown = 400;
 
+// Whether the ship is drawn and answers taps: the Island is played and not on or toward the map view.
+bool ship_in_view(const Ship& ship);
+// The route rows' touch areas while the route select is fully open (none otherwise), top row first.
+std::vector<runtime::Box> route_rows(const Ship& ship);
 // Ship update: a press on the ship opens or closes the panel; a drag on the log scrolls it.
 void expedition_panel_input(Ship& ship);
 // Ship update: draws the whole log into its picture and follows new lines to the bottom.

@@ -72,11 +72,16 @@ void draw_prestige_content(runtime::Canvas& canvas, const grounds::Ground& groun
               style(Font::m, HAlign::centre, VAlign::middle, runtime::kWhite));
 }
 
-bool on_prestige_take_button(double x, double y, double window_width) {
+runtime::Box prestige_take_button(double window_width) {
   // Where the surface puts the button on screen.
   const double centre = kPrestigeSurfaceX + (window_width - 100) / 2;
-  return presentation::in_range(x, centre - kButtonHalfWidth, centre + kButtonHalfWidth) &&
-         presentation::in_range(y, kPrestigeSurfaceY + kButtonTop, kPrestigeSurfaceY + kButtonBottom);
+  return {centre - kButtonHalfWidth, kPrestigeSurfaceY + kButtonTop, centre + kButtonHalfWidth,
+          kPrestigeSurfaceY + kButtonBottom};
+}
+
+bool on_prestige_take_button(double x, double y, double window_width) {
+  const runtime::Box b = prestige_take_button(window_width);
+  return presentation::in_range(x, b.left, b.right) && presentation::in_range(y, b.top, b.bottom);
 }
 
 }  // namespace panel

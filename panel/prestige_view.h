@@ -26,6 +26,8 @@ inline runtime::Box prestige_view_area(double window_width, double window_height
   return {50, 50, window_width - 50, window_height - 50};
 }
 
+// The button that takes the prestige, as the screen shows it.
+runtime::Box prestige_take_button(double window_width);
 // Whether a world point lies on the button as the screen shows it.
 bool on_prestige_take_button(double x, double y, double window_width);
 

@@ -36,3 +36,55 @@ click() {
   xdotool click 1
   sleep 0.3
 }
+
+# Exits 77 (skipped), saying which, unless every tool named is installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+}
+
+# Stops the game ($game_pid) and the server ($xvfb_pid) where they were started.
+stop_game_and_xvfb() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  return 0
+}
+
+# Says what failed, then the game's output ($work/game.log), and exits 1.
+fail_with_log() {
+  echo "FAIL: $*"
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
+  exit 1
+}
+
+# The estate file lists ground 0's sites row by row (order = 4 * row + column): stat, ..., frame (6), real
+# price (12), owner (17), type (18). Waits up to a minute for a finished building of the cheapest type that
+# the starting cash of 300 can buy in the save folder $1, and prints its order (nothing when none rose).
+affordable_site() {
+  local site="" _
+  for _ in $(seq 60); do
+    if [ -f "$1/0Asset.txt" ]; then
+      site=$(awk '$1 == 1 && $6 >= 18 && $12 <= 250 && $17 == 0 && $18 == 0 { print NR - 1; exit }' "$1/0Asset.txt")
+      [ -n "$site" ] && break
+    fi
+    sleep 1
+  done
+  echo "$site"
+}
+
+# Waits up to 10 s for the game ($game_pid) to end and prints its exit status, or "running".
+game_status() {
+  local _
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    echo running
+    return
+  fi
+  wait "$game_pid"
+  echo $?
+}

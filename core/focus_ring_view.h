@@ -1,0 +1,12 @@
+// How the focus ring looks: a bright line on a dark one, so that it reads on the day's sky and the night's,
+// around a button or row, or along the outline of a building's plot.
+#pragma once
+
+#include "core/focus_targets.h"
+#include "runtime/canvas.h"
+
+namespace core {
+
+void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& target);
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "core/save_format.h"
 #include "core/voyage_format.h"
 #include "estates/estate_layout.h"
+#include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/save_area.h"
 
@@ -142,6 +144,12 @@ ProgressRead read_progress(std::string_view input) {
                     " of the " + std::to_string(kSaveFiles) + " save files.");
   for (std::size_t i = 0; i < kSaveFiles; ++i)
     if (auto why = save_text_problem(names[i], *found[i])) return refuse(*why);
+  // As at a launch: a first ground already past its bankruptcy line is damage (it would reset the game).
+  const auto first = parse_ground(*found[2]);  // the first ground's pair follows the game-wide files
+  const auto sites = parse_assets(*found[3], estates::site_count(0), presentation::is_saved_estate_sprite);
+  const auto start = grounds::ground_start_values(0);
+  if (first && start && grounds::past_bankruptcy_line(0, start->bankrupt, *first, sites))
+    return refuse("The first ground in the file is already past its bankruptcy line, which no game saves.");
   for (std::size_t i = 0; i < kSaveFiles; ++i) out.files.push_back({names[i], std::string(*found[i])});
   return out;
 }

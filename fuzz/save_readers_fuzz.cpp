@@ -1,5 +1,5 @@
-// Fuzz target for the save file readers: no input may crash them, and whatever they accept must survive
-// being written and read again bit for bit.
+// Fuzz target for the save file readers and the reader of exported progress: no input may crash them, and
+// whatever they accept must survive being written and read again bit for bit.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/progress_file.h"
 #include "core/save_format.h"
 #include "core/voyage_format.h"
 #include "presentation/sprite_ids.h"
@@ -66,5 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again || again->size() != estates) fail("assets");
     for (std::size_t e = 0; e < estates; ++e) require_same_bits((*first)[e], (*again)[e], "assets");
   }
+
+  const core::ProgressRead progress = core::read_progress(text);
+  if (progress.problem.empty() &&
+      core::read_progress(core::write_progress(progress.files)).files != progress.files)
+    fail("progress");
   return 0;
 }

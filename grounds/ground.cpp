@@ -189,8 +189,8 @@ void Ground::load() {
   request_objective();
 }
 
-bool Ground::past_bankruptcy_line(const core::GroundValues& values,
-                                  const std::optional<std::vector<core::AssetValues>>& lines) const {
+bool past_bankruptcy_line(double index, double bankrupt, const core::GroundValues& values,
+                          const std::optional<std::vector<core::AssetValues>>& lines) {
   // Only the first ground's bankruptcy resets the game; any other ground may be saved bankrupt, locked.
   if (index != 0) return false;
   constexpr std::size_t kCash = 5, kPrestige = 3, kRealPrice = 11, kOwner = 16;

@@ -37,6 +37,11 @@ struct PrestigeFactors {
          prestige_permamelt = 0, prestige_double_special = 0;
 };
 
+// Whether saved values put the first ground (map index 0, built with bankruptcy line `bankrupt`) below any
+// bankruptcy line it could have been saved under: a file the game never writes.
+bool past_bankruptcy_line(double index, double bankrupt, const core::GroundValues& values,
+                          const std::optional<std::vector<core::AssetValues>>& lines);
+
 class Ground final : public runtime::Entity, public expeditions::BonusPairs, public PrestigeFactors {
  public:
   explicit Ground(core::Game& game) : Entity(runtime::UpdateGroup::ground), game_(game) {}
@@ -110,10 +115,10 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
  private:
   void build_self();
   void load();
-  // Whether saved values put the first ground below any bankruptcy line it could have been saved under: a
-  // file the game never writes.
   bool past_bankruptcy_line(const core::GroundValues& values,
-                            const std::optional<std::vector<core::AssetValues>>& lines) const;
+                            const std::optional<std::vector<core::AssetValues>>& lines) const {
+    return grounds::past_bankruptcy_line(index, bankrupt, values, lines);
+  }
   void count_down_bonuses();
   // Unlocks or enters this ground on a tap in its area on the map; true when it entered.
   bool map_tap();

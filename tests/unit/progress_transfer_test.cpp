@@ -121,6 +121,19 @@ std::string without(const std::string& text, const std::string& name) {
   return std::string(text).erase(at, eol + 1 + bytes + 1 - at);
 }
 
+// The export with one value of one save replaced (the values of a line counted from 0).
+std::string with_value(const std::string& text, const std::string& name, std::size_t value,
+                       const std::string& to) {
+  std::vector<core::SaveText> files = core::read_progress(text).files;
+  for (core::SaveText& f : files) {
+    if (f.name != name) continue;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < value; ++i) at = f.text.find(' ', at) + 1;
+    f.text.replace(at, f.text.find_first_of(" \n", at) - at, to);
+  }
+  return core::write_progress(files);
+}
+
 TEST_F(ProgressTransferTest, DamagedImportChangesNothingAndSaysWhy) {
   launch();
   run(20);
@@ -151,6 +164,8 @@ TEST_F(ProgressTransferTest, DamagedImportChangesNothingAndSaysWhy) {
          return out;
        },
        "damaged"},
+      {"the first ground past its bankruptcy line",
+       [](const std::string& t) { return with_value(t, "0Ground.txt", 5, "-1000000"); }, "bankruptcy line"},
       {"huge", [](const std::string& t) { return t + std::string(core::kMaxProgressBytes, ' '); }, "larger"},
   };
   const auto before = folder_files(folder);

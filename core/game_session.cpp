@@ -139,6 +139,7 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
   // The game as it stood when it paused, under the menu.
   still_->draw_again();
   look.still = still_->kept();
+  look.touch = pointer.touch;
   look.effects = settings_.effects;
   look.ambience = settings_.ambience;
   look.fullscreen = platform_->fullscreen();

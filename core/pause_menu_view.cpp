@@ -108,8 +108,9 @@ void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& l
     }
   }
   if (look.note.empty()) {
-    canvas.text("Esc to resume, progress is saved on quit", cx, card.bottom - 44,
-                style(Font::m, pal::kLabelGrey, HAlign::centre));
+    canvas.text(look.touch ? "Tap Resume to play on, Quit saves progress"
+                           : "Esc to resume, progress is saved on quit",
+                cx, card.bottom - 44, style(Font::m, pal::kLabelGrey, HAlign::centre));
   } else {
     draw_note(canvas, look, card, ww, hh);
   }

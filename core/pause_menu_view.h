@@ -16,6 +16,7 @@ struct MenuLook {
   std::string note;     // what the last export or import did, shown at the card's foot in place of the hint
   bool note_ok = true;
   bool still = false;  // the paused moment's picture is drawn already: the menu only veils it
+  bool touch = false;  // the player plays by touch, where there is no Esc key to name
 };
 
 void draw_gear(runtime::Canvas& canvas, double window_width, double window_height);

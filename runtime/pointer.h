@@ -9,6 +9,7 @@ struct Pointer {
   bool pressed = false;               // went down this frame
   bool held = false;                  // is down this frame
   bool released = false;              // went up this frame
+  bool touch = false;                 // the last press or move came from a finger, not a mouse
 };
 
 }  // namespace runtime

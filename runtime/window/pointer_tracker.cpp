@@ -15,6 +15,7 @@ Pointer PointerTracker::next_frame() {
     queue_.pop_front();
     state_.x = e.x;
     state_.y = e.y;
+    state_.touch = e.finger;
     if (e.kind == Kind::down && !state_.held) {
       state_.pressed = true;
       state_.held = true;

@@ -9,10 +9,10 @@ namespace runtime::window {
 
 class PointerTracker {
  public:
-  // Positions are points of the 1920 by 1080 picture.
-  void move(double x, double y) { queue_.push_back({Kind::move, x, y}); }
-  void down(double x, double y) { queue_.push_back({Kind::down, x, y}); }
-  void up(double x, double y) { queue_.push_back({Kind::up, x, y}); }
+  // Positions are points of the 1920 by 1080 picture; `finger` tells a touch from the mouse.
+  void move(double x, double y, bool finger = false) { queue_.push_back({Kind::move, x, y, finger}); }
+  void down(double x, double y, bool finger = false) { queue_.push_back({Kind::down, x, y, finger}); }
+  void up(double x, double y, bool finger = false) { queue_.push_back({Kind::up, x, y, finger}); }
 
   // The pointer for the next frame. A press and a release that both arrived since the last frame both
   // count; a second press or release waits for the frame after, so no tap is lost to a fast double click.
@@ -23,6 +23,7 @@ class PointerTracker {
   struct Event {
     Kind kind;
     double x, y;
+    bool finger;
   };
   std::deque<Event> queue_;
   Pointer state_;

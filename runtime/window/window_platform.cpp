@@ -487,7 +487,7 @@ void WindowPlatform::handle(const SDL_Event& e) {
       }
       // A press whose release went to another window would otherwise stay held.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointer_.held) {
-        tracker_.up(pointer_.x, pointer_.y);
+        tracker_.up(pointer_.x, pointer_.y, pointer_.touch);
         have_finger_ = false;
       }
       break;
@@ -548,11 +548,11 @@ void WindowPlatform::handle(const SDL_Event& e) {
       Extent win = window_extent();
       Point p = to_picture(e.tfinger.x * win.width, e.tfinger.y * win.height);
       if (e.type == SDL_FINGERDOWN) {
-        tracker_.down(p.x, p.y);
+        tracker_.down(p.x, p.y, true);
       } else if (e.type == SDL_FINGERMOTION) {
-        tracker_.move(p.x, p.y);
+        tracker_.move(p.x, p.y, true);
       } else {
-        tracker_.up(p.x, p.y);
+        tracker_.up(p.x, p.y, true);
         have_finger_ = false;
       }
       break;

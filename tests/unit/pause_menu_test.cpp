@@ -9,8 +9,10 @@
 #include <map>
 #include <sstream>
 
+#include "core/pause_menu_view.h"
 #include "core/settings.h"
 #include "grounds/level_guide.h"
+#include "recording_canvas.h"
 #include "runtime/sound_mix.h"
 #include "test_session.h"
 
@@ -363,6 +365,25 @@ TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
   EXPECT_TRUE(session->menu().open());
   EXPECT_EQ(game().controller->tutorial, tutorial);
   EXPECT_EQ(island.tutorial, guide);
+}
+
+// The card's foot names the way back that the player's input has: Esc on a keyboard, the Resume row by touch.
+TEST(PauseMenuLook, TheHintIsWordedForTheInputInUse) {
+  core::PauseMenu menu;
+  menu.show();
+  for (bool touch : {false, true}) {
+    testing_support::RecordingCanvas canvas;
+    core::MenuLook look;
+    look.touch = touch;
+    core::draw_pause_menu(canvas, menu, look, {}, 1920, 1080);
+    bool names_esc = false, names_resume = false;
+    for (const std::string& t : canvas.texts()) {
+      names_esc = names_esc || t.find("Esc") != std::string::npos;
+      names_resume = names_resume || t.starts_with("Tap Resume");
+    }
+    EXPECT_EQ(names_esc, !touch) << touch;
+    EXPECT_EQ(names_resume, touch) << touch;
+  }
 }
 
 TEST(SoundMix, SwitchesSilenceTheirEmittersAndRestoreTheGamesGains) {

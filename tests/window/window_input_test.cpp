@@ -50,6 +50,19 @@ TEST(WindowPointer, FoldsEventsIntoFrames) {
   EXPECT_DOUBLE_EQ(p.x, 50);
 }
 
+// Whether the player plays by touch: the last press or move tells, so a mouse after a finger is a mouse.
+TEST(WindowPointer, TellsAFingerFromTheMouse) {
+  PointerTracker t;
+  EXPECT_FALSE(t.next_frame().touch);
+  t.down(100, 100, true);
+  EXPECT_TRUE(t.next_frame().touch);
+  t.up(100, 100, true);
+  EXPECT_TRUE(t.next_frame().touch) << "still the finger's, lifted";
+  EXPECT_TRUE(t.next_frame().touch) << "until something else moves the pointer";
+  t.move(120, 100);
+  EXPECT_FALSE(t.next_frame().touch);
+}
+
 TEST(WindowPointer, DoubleClickInOneFrameGivesTwoTaps) {
   PointerTracker t;
   t.down(1, 1);

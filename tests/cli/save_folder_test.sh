@@ -204,7 +204,9 @@ for kind in "regular file" FIFO folder "link to a file" "dangling link" "link to
   "${player[@]}" "$game" --headless --frames 100000000 --seed 1 --save-dir "$work/s" 2>"$work/first" &
   first=$!
   for _ in $(seq 100); do
-    [[ -f "$lock" && ! -L "$lock" ]] && ! flock -n "$lock" true && break
+    # Read the kernel's lock table rather than probing with flock: a probe holds the lock for a moment, and
+    # a first copy starting just then would be the one refused.
+    [[ -f "$lock" && ! -L "$lock" ]] && grep -q ":$(stat -c %i "$lock") " /proc/locks && break
     sleep 0.05
   done
   play 1 --save-dir "$work/s"

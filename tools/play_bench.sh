@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the game costs the player's machine in play: it starts the game in a real window under Xvfb at
 # 1920x1080 on SDL's software renderer, on OpenGL and on the renderer the game picks itself ("default"),
-# enters the first ground from the title screen, pages through the first-run tutorial and plays on. It
+# and on a 3840x2160 screen on the software renderer and the default, enters the first ground from the
+# title screen, pages through the first-run tutorial and plays on. It
 # reports the game's share of one core over 10 s, its peak and steady memory and its start-up time to the
 # first frame. Beside them stand the share of a bare SDL2 program drawing the same ground (recorded from the
 # game by tarrowmark_render_bench) 30 times a second, the X server's share while the game plays, and the
@@ -11,7 +12,8 @@
 # Usage: tools/play_bench.sh [--check] [BUILD_DIR]
 # BUILD_DIR defaults to build/ (configured as tools/test.sh does). With --check it exits 1 when a target is
 # missed: at most 30 % of a core on the software renderer and the default, at most 150 % on OpenGL; peak
-# memory at most 150 MB and steady at most 100 MB; the first frame within 0.3 s. Exits 77 (skipped) when
+# memory at most 150 MB and steady at most 100 MB (at 3840x2160 the peak alone: the window's own surface
+# is 33 MB there); the first frame within 0.3 s. Exits 77 (skipped) when
 # Xvfb or xdotool is missing or Xvfb does not start. PLAY_BENCH_ROUNDS (default 1) runs each renderer that
 # many times; the table then gives the median and the spread (lowest to highest) of each figure.
 set -euo pipefail
@@ -59,8 +61,20 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
 
-start_xvfb "$work" || { echo "skipped"; exit 77; }
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
+screen=""
+# An X server with a screen of $1 pixels, the one running if it has that size.
+use_screen() {
+  [[ $screen == "$1" ]] && return 0
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  fi
+  start_xvfb "$work" "$1" || { echo "skipped"; exit 77; }
+  screen=$1
+  rm -f "$work"/*.rec  # the recordings are of the screen's size
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -171,7 +185,9 @@ declare -A cpu_limit=([software]=30 [opengl]=150 [default]=30)
 declare -A bare_driver=([software]=software [opengl]=opengl [default]=software)
 missed=0
 lines=()
-for driver in software opengl default; do
+for run in 1920x1080/software 1920x1080/opengl 1920x1080/default 3840x2160/software 3840x2160/default; do
+  size=${run%/*} driver=${run#*/}
+  use_screen "$size"
   cpu=() server=() peak=() steady=() startup=() bare_cpu=() floor=()
   for ((round = 1; round <= rounds; round++)); do
     play "$driver"
@@ -185,21 +201,21 @@ for driver in software opengl default; do
   verdict=()
   at_most "$(median "${cpu[@]}")" "${cpu_limit[$driver]}" || verdict+=("CPU over ${cpu_limit[$driver]} %")
   at_most "$(median "${peak[@]}")" 150 || verdict+=("peak over 150 MB")
-  at_most "$(median "${steady[@]}")" 100 || verdict+=("steady over 100 MB")
+  [[ $size == 1920x1080 ]] && { at_most "$(median "${steady[@]}")" 100 || verdict+=("steady over 100 MB"); }
   at_most "$(median "${startup[@]}")" 0.3 || verdict+=("start-up over 0.3 s")
   [[ ${#verdict[@]} -gt 0 ]] && missed=1
   text=$(IFS=";"; echo "${verdict[*]:-all targets met}")
-  lines+=("$(printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-14s| %-20s| %s' "$driver" \
+  lines+=("$(printf '%-10s| %-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-14s| %-20s| %s' "$size" "$driver" \
     "$(summary "${cpu[@]}")" "$(summary "${bare_cpu[@]}")" "$(summary "${server[@]}")" \
     "$(summary "${peak[@]}")" "$(summary "${steady[@]}")" "$(summary "${floor[@]}")" \
     "$(summary "${startup[@]}")" "$text")")
 done
 
-echo "The first ground in play at 1920x1080 under Xvfb, 30 frames a second ($rounds run(s) a renderer):"
+echo "The first ground in play under Xvfb, 30 frames a second ($rounds run(s) a screen and renderer):"
 echo "CPU in % of one core over ${measure_seconds} s; bare: a plain SDL2 program drawing the same ground;"
 echo "X server: Xvfb's share while the game plays; memory in MB (floor: the bare program only clearing its"
 echo "window, what SDL and the driver hold before any drawing); start-up to the first frame in s"
-printf '%-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-14s| %-20s| %s\n' renderer "game CPU" "bare CPU" \
+printf '%-10s| %-9s| %-19s| %-19s| %-16s| %-14s| %-14s| %-14s| %-20s| %s\n' screen renderer "game CPU" "bare CPU" \
   "X server CPU" "peak MB" "steady MB" "floor MB" "start-up s" verdict
 printf '%s\n' "${lines[@]}"
 echo "($((SECONDS - start)) s)"

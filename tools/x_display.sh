@@ -2,11 +2,12 @@
 # display, and clicking a point of the 1920 by 1080 picture in a window of geometry X, Y, WIDTH, HEIGHT
 # (as `xdotool getwindowgeometry --shell` sets them).
 
-# Starts Xvfb at 1920x1080 in the folder $1, on a display it picks itself; sets xvfb_pid and DISPLAY.
-# Returns 1, having said why, when the server did not start.
+# Starts Xvfb in the folder $1 with a screen of $2 pixels (1920x1080 unless given), on a display it picks
+# itself; sets xvfb_pid and DISPLAY. Returns 1, having said why, when the server did not start.
 start_xvfb() {
-  local work=$1 _
-  Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+  local work=$1 size=${2:-1920x1080} _
+  rm -f "$work/display"
+  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break

@@ -2,6 +2,11 @@
 #include "runtime/window/pixel_blend.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#include <immintrin.h>
+#endif
 
 namespace runtime::window {
 
@@ -71,7 +76,26 @@ __attribute__((target("avx2"))) void blend_avx2(std::uint32_t* dst, const std::u
   else
     blend_pixels<true>(dst, src, n, static_cast<std::uint32_t>(fade));
 }
+bool aligned(const std::uint32_t* p) {
+  return (reinterpret_cast<std::uintptr_t>(p) & 31) == 0;
+}
+__attribute__((target("avx2"))) void double_avx2(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  int i = 0;
+  for (; i < n && !aligned(dst + 2 * i); ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+  const __m256i spread = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(dst + 2 * i),
+                        _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(four), spread));
+  }
+  _mm_sfence();
+  for (; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+}
 #endif
+
+void double_baseline(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+}
 
 void blend_baseline(std::uint32_t* dst, const std::uint32_t* src, int n, int fade) {
   if (fade >= kFadeSteps)
@@ -91,6 +115,7 @@ void premultiplied_baseline(std::uint32_t* dst, const std::uint32_t* src, int n)
 using RowBlend = void (*)(std::uint32_t*, const std::uint32_t*, int, int);
 using RowOver = void (*)(std::uint32_t*, const std::uint32_t*, int);
 using RowFill = void (*)(std::uint32_t*, int, std::uint32_t, std::uint32_t);
+using RowDouble = void (*)(std::uint32_t*, const std::uint32_t*, int);
 
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
 bool has_avx2() {
@@ -119,7 +144,19 @@ RowFill choose_fill() {
   return fill_baseline;
 }
 
+RowDouble choose_double() {
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+  if (has_avx2()) return double_avx2;
+#endif
+  return double_baseline;
+}
+
 }  // namespace
+
+void double_row(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  static const RowDouble stretch = choose_double();
+  stretch(dst, src, n);
+}
 
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, int fade) {
   static const RowBlend blend = choose_blend();

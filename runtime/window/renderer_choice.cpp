@@ -97,7 +97,8 @@ bool OpenGlProbe::cpu_rasteriser() {
   }
   close(answer_);
   answer_ = -1;
-  return is_cpu_opengl(gl);
+  known_cpu_ = is_cpu_opengl(gl);  // the same answer when asked again
+  return known_cpu_;
 }
 
 bool draws_on_cpu_opengl(SDL_Renderer* renderer) {

@@ -23,7 +23,7 @@ class OpenGlProbe {
   OpenGlProbe(const OpenGlProbe&) = delete;
   OpenGlProbe& operator=(const OpenGlProbe&) = delete;
 
-  // Waits for the answer: true when OpenGL here is a CPU rasteriser.
+  // Waits for the answer, the first time it is asked: true when OpenGL here is a CPU rasteriser.
   bool cpu_rasteriser();
 
  private:

@@ -162,7 +162,17 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // The art takes longest to start, and needs only the window's size in pixels: it is drawn meanwhile.
   int pw = 0, ph = 0;
   SDL_GetWindowSizeInPixels(p->window_, &pw, &ph);
+#if defined(__EMSCRIPTEN__)
   const double resolution = art_resolution(ph);
+#else
+  // A frame composed on the CPU for a screen of more lines than it is composed at gets the art of the
+  // composed picture, not of the screen.
+  const char* named_renderer = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool composed_smaller =
+      ph > CpuPicture::kComposeLines &&
+      ((named_renderer && std::string(named_renderer) == "software") || opengl.cpu_rasteriser());
+  const double resolution = art_resolution(composed_smaller ? CpuPicture::composed_lines(ph) : ph);
+#endif
 #if defined(__GLIBC__)
   // Each drawn frame is a block of its own; with the threshold fixed glibc maps every one of them apart and
   // unmaps it when freed. Left to adjust itself, it raises the threshold after the first such free, and
@@ -212,14 +222,17 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   SDL_RendererInfo info{};
   bool software = SDL_GetRendererInfo(p->renderer_, &info) == 0 && std::string(info.name) == "software";
 #if !defined(__EMSCRIPTEN__)
+  SDL_Rect largest{0, 0, pw, ph};
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect b{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(d, &b) == 0)
+      largest.w = std::max(largest.w, b.w), largest.h = std::max(largest.h, b.h);
+  }
   if (!software && draws_on_cpu_opengl(p->renderer_)) {
-    SDL_Rect largest{0, 0, 0, 0};
-    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
-      SDL_Rect b{0, 0, 0, 0};
-      if (SDL_GetDisplayBounds(d, &b) == 0)
-        largest.w = std::max(largest.w, b.w), largest.h = std::max(largest.h, b.h);
-    }
-    p->cpu_picture_ = CpuPicture::make(p->renderer_, std::max(largest.w, pw), std::max(largest.h, ph));
+    p->cpu_picture_ = CpuPicture::make(p->renderer_, largest.w, largest.h);
+  } else if (software && largest.h > CpuPicture::kComposeLines) {
+    // A screen this large would cost the software renderer its every pixel, the kept layer as many again.
+    p->cpu_picture_ = CpuPicture::make_on_surface(p->window_, p->renderer_, largest.w, largest.h);
   }
 #endif
   p->canvas_ =

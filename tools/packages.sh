@@ -13,6 +13,7 @@ packages=(
   openbox x11-utils                 # a window manager that frames the window, and xwininfo to see where
   dpkg-dev                          # the Debian package: dpkg-shlibdeps finds its library dependencies
   desktop-file-utils appstream      # validating the desktop entry and the AppStream metadata it installs
+  lintian                           # the package checked as Debian checks its own
 )
 
 # The browser version (tools/web.sh) and its test in a real browser: emscripten's compilers, the source

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting, builds and runs every test: the Release tree in build/ with
-# Clang (all of CTest) and its Debian package, the same with GCC in build-gcc/ (unit and scenario tests),
-# the sanitizer tree in build-asan/ (unit tests with a shorter soak, scenarios), the fuzzer, and one short
+# Clang (all of CTest), the same with GCC and Debian's hardening flags in build-gcc/ (unit and scenario
+# tests) and the Debian package made from it, checked with lintian, the sanitizer tree in build-asan/ (unit tests with a shorter soak, scenarios), the fuzzer, and one short
 # pass of the benchmarks, with the renderer and play benchmarks as reports; the browser version built and
 # played in headless Chromium. Every build treats a warning as an error. Stops at the first failure.
 set -euo pipefail
@@ -41,15 +41,14 @@ if ctest --test-dir build -N -LE . | grep -E '^ *Test +#'; then
 fi
 ctest --test-dir build --output-on-failure -j "$jobs" -LE web
 
-step "GCC build (build-gcc/), with its unit and scenario tests"
+step "GCC build (build-gcc/), built as the Debian package is, with its unit and scenario tests"
 # The window, command-line and soak tests run in build/ only: they test the same code, and CI time is short.
-cmake -S . -B build-gcc -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DTARROWMARK_WERROR=ON
+CXX=g++ bash tools/package.sh build-gcc -DTARROWMARK_WERROR=ON -DTARROWMARK_TESTS=ON -DTARROWMARK_BENCH=ON
 cmake --build build-gcc -j "$jobs"
 ctest --test-dir build-gcc --output-on-failure -j "$jobs" -L 'unit|scenario'
 
-step "Debian package (build/): its files validate; installed in CI, it answers on the PATH"
-bash tools/package.sh build
-bash tools/check_package.sh "$(ls build/tarrowmark_*.deb)"
+step "Debian package (build-gcc/): lintian and hardening; installed in CI, it answers on the PATH"
+bash tools/check_package.sh "$(ls build-gcc/tarrowmark_*.deb)"
 
 step "Sanitizer build (build-asan/)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -2,6 +2,7 @@
 #include "runtime/window/window_platform.h"
 
 #include <signal.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,8 @@ namespace runtime::window {
 namespace {
 
 constexpr const char* kTitle = "Tarrowmark";
+// The name of the desktop entry, which docks match to the window by its class (X11) or app id (Wayland).
+constexpr const char* kAppId = "org.tarrowmark.Tarrowmark";
 // How long, and how many times, a place asked for before the window's frame was known is asked for again.
 constexpr int kAimFrames = 10, kAimTries = 2;
 #if !defined(__EMSCRIPTEN__)
@@ -112,6 +115,11 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 
 #if !defined(__EMSCRIPTEN__)
+  // SDL 2.26 takes the window's class and app id from these variables only (SDL 3 from the SDL_APP_ID
+  // hint); a player's own value stands.
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+  SDL_SetHint("SDL_APP_ID", kAppId);
   // Only the drivers of the displays at hand are tried: probing the others prints their complaints. A
   // player who wants another driver (the console's KMSDRM, say) names it in SDL_VIDEODRIVER.
   if (!SDL_getenv("SDL_VIDEODRIVER")) {

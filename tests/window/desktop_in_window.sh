@@ -59,6 +59,11 @@ wait_drawn() {
 }
 
 launch
+# Docks match the window to its desktop entry by the window's class, which the entry names.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.tarrowmark.Tarrowmark.desktop")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+xdotool search --class "^${wm_class//./\\.}\$" | grep -qx "$window" ||
+  fail "the window's class is not $wm_class, the desktop entry's StartupWMClass"
 click 960 540  # from the title into the game
 xdotool windowsize "$window" 1280 720
 wait_size 1280 720 "resized"

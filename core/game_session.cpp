@@ -6,6 +6,7 @@
 #include <ctime>
 #include <utility>
 
+#include "core/controls_help.h"
 #include "core/game_controller.h"
 #include "core/pause_menu_view.h"
 #include "core/title_screen.h"
@@ -254,6 +255,7 @@ std::vector<presentation::TextPage> GameSession::help_pages() const {
     for (double t = 1; t < grounds::guide_steps(g->index); ++t)
       if (const presentation::TextPage* p = grounds::guide_page(g->index, t)) pages.push_back(*p);
   }
+  pages.push_back(controls_page());
   return pages;
 }
 

@@ -146,6 +146,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
     error = SDL_GetError();
     return nullptr;
   }
+  p->pads_ = std::make_unique<GamePads>();
 #if !defined(__EMSCRIPTEN__)
   catch_hang_up();
 #endif
@@ -491,6 +492,7 @@ void WindowPlatform::place_window(const WindowPlace& place) {
 }
 
 void WindowPlatform::handle(const SDL_Event& e) {
+  if (pads_->handle(e, next_keys_)) return;
   switch (e.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -617,6 +619,7 @@ bool WindowPlatform::begin_frame(long) {
   follow_aim();
   if (hung_up) closed_ = true;
   if (closed_) return false;
+  pads_->repeat(next_keys_);
   keys_ = next_keys_;
   next_keys_ = {};
   // A window that cannot be seen is not drawn, but the game goes on.

@@ -1,5 +1,6 @@
-// The platform of a real window: SDL2 window and renderer, mouse, touch and a few keys, fullscreen on F11
-// and Alt+Enter, a steady 30 frames a second, and nothing drawn while the window cannot be seen.
+// The platform of a real window: SDL2 window and renderer, mouse, touch, keys and game controllers,
+// fullscreen on F11 and Alt+Enter, a steady 30 frames a second, and nothing drawn while the window cannot be
+// seen.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include "runtime/window/art_queue.h"
 #include "runtime/window/cpu_picture.h"
 #include "runtime/window/frame_pacer.h"
+#include "runtime/window/game_pads.h"
 #include "runtime/window/hidden_canvas.h"
 #include "runtime/window/pointer_tracker.h"
 #include "runtime/window/sdl_canvas.h"
@@ -96,6 +98,7 @@ class WindowPlatform final : public Platform {
 #endif
 
   std::unique_ptr<SdlSession> sdl_;
+  std::unique_ptr<GamePads> pads_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   // Where the player named OpenGL and it runs on the CPU: the frame is composed here and shown through it.

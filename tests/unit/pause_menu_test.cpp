@@ -332,7 +332,8 @@ TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
   grounds::Ground& island = *game().map[9];
   game().g.THEME_ID = &island;
   const std::vector<presentation::TextPage> pages = session->help_pages();
-  ASSERT_EQ(pages.size(), 5u + 3u) << "five tutorial pages and the Island's three guide pages";
+  ASSERT_EQ(pages.size(), 5u + 3u + 1u)
+      << "five tutorial pages, the Island's three guide pages and the keys and buttons";
   EXPECT_EQ(pages[0].title, presentation::tutorial_page(0)->title);
   EXPECT_EQ(pages[5].title, grounds::guide_page(9, 1)->title);
   EXPECT_EQ(pages[7].title, grounds::guide_page(9, 3)->title);
@@ -341,7 +342,7 @@ TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
   open_by_gear();
   tap_row(PauseMenu::Item::help);
   EXPECT_EQ(session->menu().page(), 0);
-  for (int i = 1; i < 8; ++i) {
+  for (int i = 1; i < 9; ++i) {
     tap(960, 540);
     EXPECT_EQ(session->menu().page(), i);
   }

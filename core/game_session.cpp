@@ -129,6 +129,7 @@ bool GameSession::step() {
 void GameSession::open_menu() {
   menu_.show();
   note_.clear();
+  ready_.reset();
 }
 
 void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys) {
@@ -203,13 +204,16 @@ void GameSession::tell(const TransferNote& done) {
 
 void GameSession::import_asked() {
   note_ok_ = true;
-  if (dropped_) {
-    import_from(*std::exchange(dropped_, std::nullopt), true);
+  if (ready_) {
+    import_from(*std::exchange(ready_, std::nullopt), true);
   } else if (platform_->pick_file()) {
     picking_ = true;
     note_ = "Choose the file of exported progress.";
   } else if (auto newest = newest_export(saves_->folder())) {
-    import_from(*newest, true);
+    // Named first, read at the second choice: the player sees which progress replaces the one in play.
+    ready_ = newest;
+    note_ = "Choose Import progress again to play#" + newest->filename().string() +
+            "#or drop another export on this window.";
   } else {
     note_ok_ = false;
     note_ =
@@ -218,17 +222,16 @@ void GameSession::import_asked() {
 }
 
 void GameSession::file_chosen(const std::filesystem::path& path) {
+  if (!menu_.open()) open_menu();
   // A file picked in the page was asked for by Import: it is read at once.
   if (std::exchange(picking_, false)) {
-    if (!menu_.open()) open_menu();
     import_from(path, false);
     return;
   }
   // A file dropped on the window waits for the player to choose Import.
-  dropped_ = path;
-  if (!menu_.open()) open_menu();
+  ready_ = path;
   note_ok_ = true;
-  note_ = "Ready to import " + path.filename().string() + ": choose Import progress to play it.";
+  note_ = "Choose Import progress to play#" + path.filename().string();
 }
 
 void GameSession::import_from(const std::filesystem::path& path, bool keep_previous) {

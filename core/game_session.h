@@ -88,8 +88,8 @@ class GameSession {
   // Export and import of the progress: what the last one did, for the menu to show.
   std::string note_;
   bool note_ok_ = true;
-  bool picking_ = false;  // the page's file picker is open for an import
-  std::optional<std::filesystem::path> dropped_;
+  bool picking_ = false;                        // the page's file picker is open for an import
+  std::optional<std::filesystem::path> ready_;  // what the next Import reads, as the menu says
 
   void apply_settings();
   void open_menu();

@@ -83,10 +83,14 @@ TEST_F(ProgressTransferTest, ExportHoldsEverySaveAndImportBringsThemBack) {
   for (char c : file_text(file)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(core::read_progress(crlf).files, read.files);
 
-  // Play on and change the progress; Import (the newest export in the folder) brings the exported back.
+  // Play on and change the progress; Import names the newest export in the folder, and a second Import
+  // brings it back.
   game().g.PERMIT = 7;
   session->save_everything();
   const std::string replaced = file_text(folder / "CoreFile.txt");
+  choose(PauseMenu::Item::import_progress);
+  EXPECT_NE(session->transfer_note().find(file.filename().string()), std::string::npos);
+  EXPECT_EQ(file_text(folder / "CoreFile.txt"), replaced) << "nothing is read before the second choice";
   choose(PauseMenu::Item::import_progress);
   EXPECT_NE(session->transfer_note().find("imported"), std::string::npos) << session->transfer_note();
   for (const core::SaveText& f : read.files) EXPECT_EQ(file_text(folder / f.name), f.text) << f.name;

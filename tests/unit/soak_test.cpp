@@ -228,6 +228,11 @@ TEST_F(Soak, RandomTappingOverEveryGroundKeepsTheGameWhole) {
     const std::size_t items_before = game.controller->inven.size();
     const double ship_before = game.ship ? game.ship->stat : 0;
     s.set_script(hand.events_for(s.frames_run() + 1, game));
+    // A pause menu opened by a stray tap on the gear is left at once (Esc), as a player back to play would:
+    // its rows would export, import or quit.
+    if (s.menu().open())
+      dynamic_cast<runtime::HeadlessPlatform&>(s.platform())
+          .press_keys_at(s.frames_run() + 1, {.escape = true});
     s.step();
     if (&s.game() == &game && game.map[static_cast<std::size_t>(played)]) {
       prestiges += game.map[static_cast<std::size_t>(played)]->prestige > prestige_before;

@@ -201,9 +201,8 @@ void Estate::buy() {
   objectives::progress_on_buy(game_, *this);
   rules_on_buy(*this);
   const runtime::Pointer& p = game_.pointer();
-  game_.hud->particles().burst(place_emitter, presentation::ParticleKind::buy, p.window_x - 20,
-                               p.window_y - 20, p.window_x + 20, p.window_y + 20,
-                               static_cast<int>(std::clamp(real_price, 0.0, 1000.0)));
+  game_.hud->particles().burst_at(p, place_emitter, presentation::ParticleKind::buy,
+                                  static_cast<int>(std::clamp(real_price, 0.0, 1000.0)));
 }
 
 void Estate::sell() {
@@ -217,9 +216,8 @@ void Estate::sell() {
   objectives::progress_on_sell(game_, *this);
   const runtime::Pointer& p = game_.pointer();
   if (!(owner == 2 && rules_on_gold_sale(*this, sale))) {
-    game_.hud->particles().burst(place_emitter, presentation::ParticleKind::buy, p.window_x - 20,
-                                 p.window_y - 20, p.window_x + 20, p.window_y + 20,
-                                 static_cast<int>(std::clamp(real_price, 0.0, 250.0)));
+    game_.hud->particles().burst_at(p, place_emitter, presentation::ParticleKind::buy,
+                                    static_cast<int>(std::clamp(real_price, 0.0, 250.0)));
   }
   auto& gain = game_.world().create<presentation::ChangeText>(p.x, p.y - 32);
   gain.text = profit;

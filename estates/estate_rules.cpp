@@ -138,8 +138,7 @@ void gold_update(Estate& e) {
     e.owner = 2;
     g.special = 1;
     const runtime::Pointer& p = e.game().pointer();
-    e.game().hud->particles().burst(e.place_emitter, presentation::ParticleKind::own2, p.window_x - 20,
-                                    p.window_y - 20, p.window_x + 20, p.window_y + 20, 250);
+    e.game().hud->particles().burst_at(p, e.place_emitter, presentation::ParticleKind::own2, 250);
   }
   if (e.owner == 2) e.blend = kGold;
   if (e.order == 3 && owned(e)) {
@@ -260,8 +259,7 @@ bool rules_on_gold_sale(Estate& e, double sale_value) {
   e.game().controller->gold += gold;
   g.special = 0;
   const runtime::Pointer& p = e.game().pointer();
-  e.game().hud->particles().burst(e.place_emitter, presentation::ParticleKind::own2, p.window_x - 20,
-                                  p.window_y - 20, p.window_x + 20, p.window_y + 20, 1000);
+  e.game().hud->particles().burst_at(p, e.place_emitter, presentation::ParticleKind::own2, 1000);
   if (auto* rec = played_record(e); rec && rec->code == 500) rec->amount -= std::round(0.2 * sale_value);
   return true;
 }

@@ -314,8 +314,7 @@ bool Ground::map_tap() {
     if (g.PERMIT >= perm) {
       g.PERMIT -= perm;
       unlock = 1;
-      game_.hud->particles().burst(unlock_emitter, presentation::ParticleKind::unlock, p.window_x - 20,
-                                   p.window_y - 20, p.window_x + 20, p.window_y + 20, 200);
+      game_.hud->particles().burst_at(p, unlock_emitter, presentation::ParticleKind::unlock, 200);
     }
   } else {
     g.THEME = index;

@@ -57,8 +57,8 @@ void step_dragged(MapPanel& panel, core::Game& game, runtime::Canvas& canvas) {
     if (p.y < hh - 200 && at < inven.size() && inven[at] == panel.ins_item) {
       if (grounds::Ground* ground = game.current()) {
         expeditions::use_item(panel.ins_item, ground->prestige_effect, *ground);
-        game.hud->particles().burst(ground->unlock_emitter, presentation::ParticleKind::buy, p.window_x - 40,
-                                    p.window_y - 40, p.window_x + 40, p.window_y + 40, 200);
+        game.hud->particles().burst_at(p, ground->unlock_emitter, presentation::ParticleKind::buy, 200, 40,
+                                       40);
       }
       inven.erase(inven.begin() + static_cast<std::ptrdiff_t>(at));
       panel.ins_taken = 1;

@@ -51,8 +51,8 @@ void MapPanel::update_prestige_view() {
   if (ground && prestige_progress(*ground) == 1 && p.pressed &&
       on_prestige_take_button(p.x, p.y, game_.g.WW) && grounds::take_prestige(*ground)) {
     game_.audio().play(presentation::sound_id(presentation::Sound::up_up));
-    game_.hud->particles().burst(ground->unlock_emitter, presentation::ParticleKind::unlock, p.window_x - 100,
-                                 p.window_y - 50, p.window_x + 100, p.window_y + 50, 400);
+    game_.hud->particles().burst_at(p, ground->unlock_emitter, presentation::ParticleKind::unlock, 400, 100,
+                                    50);
     stat = 0.3;
     runner = 0;
   }

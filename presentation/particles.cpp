@@ -53,6 +53,12 @@ void Particles::emit_one(ParticleKind kind, double x, double y) {
                         rng_.real(360), kind});
 }
 
+void Particles::burst_at(const runtime::Pointer& pointer, int emitter, ParticleKind kind, int count,
+                         double half_width, double half_height) {
+  burst(emitter, kind, pointer.window_x - half_width, pointer.window_y - half_height,
+        pointer.window_x + half_width, pointer.window_y + half_height, count);
+}
+
 void Particles::burst(int, ParticleKind kind, double x1, double y1, double x2, double y2, int count) {
   for (int i = 0; i < count; ++i) emit_one(kind, x1 + rng_.real(x2 - x1), y1 + rng_.real(y2 - y1));
 }

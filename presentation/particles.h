@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/canvas.h"
+#include "runtime/pointer.h"
 #include "runtime/random.h"
 
 namespace presentation {
@@ -18,6 +19,9 @@ class Particles {
   int create_emitter();
   // Emits `count` particles of `kind` spread over the rectangle (window pixels).
   void burst(int emitter, ParticleKind kind, double x1, double y1, double x2, double y2, int count);
+  // The burst of a tap: over a rectangle `half_width` by `half_height` either side of the pointer.
+  void burst_at(const runtime::Pointer& pointer, int emitter, ParticleKind kind, int count,
+                double half_width = 20, double half_height = 20);
   // Sets a stream of `per_frame` particles around (x, y) with a Gaussian spread; 0 stops it.
   void stream(int emitter, ParticleKind kind, double x, double y, double radius, int per_frame);
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/discarding_canvas.h"
 #include "runtime/platform.h"
 
 namespace runtime {
@@ -19,24 +20,11 @@ struct PointerEvent {
   double x = 0, y = 0;  // world units
 };
 
-class NullCanvas final : public Canvas {
+class NullCanvas final : public DiscardingCanvas {
  public:
   void set_background(Colour) override {}
-  void set_additive(bool) override {}
-  void sprite(int, double, double, double, double, double, double, Colour, double) override {}
-  void sprite_part(int, double, double, double, double, double, double, double, Colour, double) override {}
-  void rect(double, double, double, double, Colour, double) override {}
-  void circle(double, double, double, Colour, double) override {}
-  void line(double, double, double, double, double, Colour, double) override {}
-  void triangle(double, double, double, double, double, double, Colour, double) override {}
-  void text(std::string_view, double, double, const TextStyle&) override {}
   int create_surface(int, int) override { return next_surface_++; }
   bool surface_exists(int surface) override { return surface >= 0 && surface < next_surface_; }
-  void set_target(int) override {}
-  void reset_target() override {}
-  void clear_target(Colour, double) override {}
-  void draw_surface(int, double, double, double) override {}
-  void draw_surface_part(int, double, double, double, double, double, double, double) override {}
   double text_width(std::string_view s, Font) override { return 12.0 * static_cast<double>(s.size()); }
   double text_height(std::string_view, Font, double) override { return 24; }
 

@@ -16,6 +16,21 @@ void gradient_stop(cairo_pattern_t* p, double at, Rgb c, double a = 1) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, a);
 }
 
+// Fills the path (kept) with the shading of a round side seen from the front, across [left, right] in
+// x: the normal turns from the left silhouette (3pi/4 around the axis) to the right one, tilted up by
+// `slope` (a cone's side; 0 for an upright one).
+void fill_round_side(cairo_t* cr, double left, double right, Rgb base, double slope) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(left, 0, right, 0);
+  for (int i = 0; i <= 6; ++i) {
+    double s = i / 6.0;
+    double t = std::acos(2 * s - 1) - kPi / 4;
+    gradient_stop(g, s, Kit::tone(base, std::cos(t), std::sin(t), slope));
+  }
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+}
+
 }  // namespace
 
 void Kit::cylinder(double cu, double cv, double r, double h0, double h1, Rgb base, bool cap) const {
@@ -28,16 +43,7 @@ void Kit::cylinder(double cu, double cv, double r, double h0, double h1, Rgb bas
   plain();
   P c = at(cu, cv, h0);
   const double w = r * std::sqrt(2.0) * k;
-  cairo_pattern_t* g = cairo_pattern_create_linear(c.x - w, 0, c.x + w, 0);
-  for (int i = 0; i <= 6; ++i) {
-    double s = i / 6.0;
-    // s runs left to right: from the left silhouette (angle 3pi/4 around the axis) to the right one.
-    double t = std::acos(2 * s - 1) - kPi / 4;
-    gradient_stop(g, s, tone(base, std::cos(t), std::sin(t), 0));
-  }
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  fill_round_side(cr, c.x - w, c.x + w, base, 0);
   stroke(shade(base, 0.6), 0.7, 0.45);
   if (cap) {
     on_top(h1);
@@ -69,16 +75,7 @@ void Kit::cone(double cu, double cv, double r, double h0, double h1, Rgb base) c
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
   }
-  cairo_pattern_t* g = cairo_pattern_create_linear(c.x - X, 0, c.x + X, 0);
-  const double slope = r / std::max(h1 - h0, 0.01);
-  for (int i = 0; i <= 6; ++i) {
-    double s = i / 6.0;
-    double t = std::acos(2 * s - 1) - kPi / 4;
-    gradient_stop(g, s, tone(base, std::cos(t), std::sin(t), slope));
-  }
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  fill_round_side(cr, c.x - X, c.x + X, base, r / std::max(h1 - h0, 0.01));
   stroke(shade(base, 0.6), 0.7, 0.45);
 }
 
@@ -139,15 +136,7 @@ void Kit::lathe(double cu, double cv, const std::vector<P>& profile, Rgb base) c
   cairo_restore(cr);
   cairo_close_path(cr);
   const double w = widest * sx;
-  cairo_pattern_t* g = cairo_pattern_create_linear(c.x - w, 0, c.x + w, 0);
-  for (int i = 0; i <= 6; ++i) {
-    double s = i / 6.0;
-    double t = std::acos(2 * s - 1) - kPi / 4;
-    gradient_stop(g, s, tone(base, std::cos(t), std::sin(t), 0.15));
-  }
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  fill_round_side(cr, c.x - w, c.x + w, base, 0.15);
   stroke(shade(base, 0.6), 0.7, 0.45);
   if (last.y > 0.01) {
     on_top(last.x);

@@ -175,12 +175,13 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   const double resolution = art_resolution(ph);
 #else
   // A frame composed on the CPU for a screen of more lines than it is composed at gets the art of the
-  // composed picture, not of the screen.
-  const char* named_renderer = SDL_getenv("SDL_RENDER_DRIVER");
-  const bool composed_smaller =
-      ph > CpuPicture::kComposeLines &&
-      ((named_renderer && std::string(named_renderer) == "software") || opengl.cpu_rasteriser());
-  const double resolution = art_resolution(composed_smaller ? CpuPicture::composed_lines(ph) : ph);
+  // composed picture, not of the screen. Whether it is composed so is known before the renderer is made,
+  // but for a renderer the player named: then the art waits for the renderer.
+  const std::string named_renderer = SDL_getenv("SDL_RENDER_DRIVER") ? SDL_getenv("SDL_RENDER_DRIVER") : "";
+  const bool large = ph > CpuPicture::kComposeLines;
+  const bool art_first = !large || named_renderer.empty() || named_renderer == "software";
+  const bool composed_smaller = large && (named_renderer == "software" || opengl.cpu_rasteriser());
+  double resolution = art_resolution(composed_smaller ? CpuPicture::composed_lines(ph) : ph);
 #endif
 #if defined(__GLIBC__)
   // Each drawn frame is a block of its own; with the threshold fixed glibc maps every one of them apart and
@@ -214,14 +215,16 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
         'webglcontextrestored', function() { Module.webglContext = 'restored'; });
   });
 #else
-  p->drawing_ = std::async(std::launch::async, [resolution, art = &p->art_source_, drawn = &p->arriving_] {
-    struct Finish {
-      ArtQueue* queue;
-      ~Finish() { queue->finish(); }
-    } finish{drawn};
-    if (*art)
-      (*art)(resolution, [drawn](int id, PackedSprite packed) { drawn->push(id, std::move(packed)); });
-  });
+  const auto start_drawing = [raw = p.get()](double at) {
+    raw->drawing_ = std::async(std::launch::async, [at, art = &raw->art_source_, drawn = &raw->arriving_] {
+      struct Finish {
+        ArtQueue* queue;
+        ~Finish() { queue->finish(); }
+      } finish{drawn};
+      if (*art) (*art)(at, [drawn](int id, PackedSprite packed) { drawn->push(id, std::move(packed)); });
+    });
+  };
+  if (art_first) start_drawing(resolution);
   p->renderer_ = create_renderer(p->window_, opengl.cpu_rasteriser());
 #endif
   if (!p->renderer_) {
@@ -242,6 +245,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   } else if (software && largest.h > CpuPicture::kComposeLines) {
     // A screen this large would cost the software renderer its every pixel, the kept layer as many again.
     p->cpu_picture_ = CpuPicture::make_on_surface(p->window_, p->renderer_, largest.w, largest.h);
+  }
+  if (!art_first) {
+    resolution = art_resolution(static_cast<int>(p->picture_extent().height));
+    start_drawing(resolution);
   }
 #endif
   p->canvas_ =

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Where the window opens under a window manager that frames it (openbox, under Xvfb at 1920x1080): the first
-# launch fits the screen frame and all, a relaunch and a way out of fullscreen put the window back exactly
-# where it was, and a saved place off the screen or larger than it is brought back onto it. Each case is a
-# line of the table below. Usage: place_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) without Xvfb,
-# xdotool, openbox or xwininfo.
+# launch fits the screen frame and all, a relaunch and a way out of fullscreen (also out of a relaunch in
+# fullscreen) put the window back exactly where it was, and a saved place off the screen or larger than it
+# is brought back onto it. Each case is a function below, run in turn. Usage: place_in_window.sh
+# PATH/TO/tarrowmark. Exits 77 (skipped) without Xvfb, xdotool, openbox or xwininfo.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
@@ -136,6 +136,15 @@ leaving_fullscreen() {  # F11 there and back, twice
   quit
   [ "$(saved)" = "201,170 1280x720" ] || fail "out of fullscreen Settings.txt says $(saved)"
 }
+fullscreen_relaunch() {  # a relaunch in fullscreen, then out of it: the window kept before fullscreen
+  with_settings "$(printf 'fullscreen 1\nwindow 201 170 1280 720')"
+  launch
+  wait_inside "0,0 1920x1080" "relaunched in fullscreen"
+  xdotool key --window "$window" F11
+  wait_inside "201,170 1280x720" "out of the fullscreen it was relaunched in"
+  quit
+  [ "$(saved)" = "201,170 1280x720" ] || fail "out of fullscreen Settings.txt says $(saved)"
+}
 off_screen() {  # a saved place off the screen: centred on it
   with_settings "window 5000 4000 1280 720"
   launch
@@ -150,7 +159,7 @@ larger_than_display() {  # a saved place larger than the display: smaller, its r
   quit
 }
 
-for case in first_launch relaunch leaving_fullscreen off_screen larger_than_display; do
+for case in first_launch relaunch leaving_fullscreen fullscreen_relaunch off_screen larger_than_display; do
   "$case"
   echo "ok: $case"
 done

@@ -38,6 +38,22 @@ click() {
   sleep 0.3
 }
 
+# Starts openbox on $DISPLAY with a configuration of its own in the folder $1, so that the machine's does not
+# change what is seen; sets wm_pid. Returns 1, having said so, when it did not start.
+start_openbox() {
+  local work=$1 _
+  mkdir -p "$work/config/openbox"
+  printf '<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$work/config/openbox/rc.xml"
+  XDG_CONFIG_HOME="$work/config" openbox --config-file "$work/config/openbox/rc.xml" >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start"
+  return 1
+}
+
 # Exits 77 (skipped), saying which, unless every tool named is installed.
 need_tools() {
   local tool

@@ -37,6 +37,8 @@ constexpr int kAimFrames = 10, kAimTries = 2;
 // The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
 constexpr int kFineArtAbove = 1200;
 #endif
+// A frame this long or longer (in ms; 33 is the usual) has left its events waiting.
+constexpr Uint32 kLongFrameMs = 200;
 
 // A closed terminal or a logout (SIGHUP) ends the game as closing the window does, with its final save;
 // SDL turns SIGTERM and SIGINT into a quit event itself.
@@ -607,6 +609,20 @@ void WindowPlatform::handle(const SDL_Event& e) {
   }
 }
 
+void WindowPlatform::poll_events() {
+  // SDL drops a click that it reads within 10 ms of reading the window's focus, as the click that gave the
+  // window its focus. Events wait unread through a long frame (the first ones wait for the art, the longer
+  // on a large screen, which a relaunch in fullscreen asks for): the focus that came as the window opened
+  // and the player's first click, however far apart, were then read together and the click lost. After
+  // such a wait the click counts.
+  const Uint32 now = SDL_GetTicks();
+  const bool waited = !polled_at_ || now - *polled_at_ > kLongFrameMs;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, waited ? "1" : "0");
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  polled_at_ = SDL_GetTicks();
+}
+
 bool WindowPlatform::begin_frame(long) {
 #if !defined(__EMSCRIPTEN__)
   // The wait for a frame's turn comes before it rather than after the last, so that a frame is on screen
@@ -621,8 +637,7 @@ bool WindowPlatform::begin_frame(long) {
     if (fullscreen_when_shown_) set_fullscreen(true);
   }
   take_art();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  poll_events();
   follow_aim();
   if (hung_up) closed_ = true;
   if (closed_) return false;

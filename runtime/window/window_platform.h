@@ -90,6 +90,8 @@ class WindowPlatform final : public Platform {
   void choose_art_resolution();
   // The sprites drawn since last asked, into the canvas.
   void take_art();
+  // Every event that arrived since the last frame, handled.
+  void poll_events();
 #if defined(__EMSCRIPTEN__)
   // The page's WebGL context: while it is lost nothing is drawn (the game goes on); once it is restored the
   // renderer is made anew. False while there is nothing to draw on.
@@ -111,6 +113,7 @@ class WindowPlatform final : public Platform {
   Keys keys_, next_keys_;
   FramePacer pacer_;
   std::optional<FramePacer::Clock::time_point> next_frame_at_;  // when the next frame may start
+  std::optional<Uint32> polled_at_;                             // SDL's ticks at the last poll's end
   std::optional<Aim> aim_;
   std::optional<Aim> windowed_;  // the window's place before it went fullscreen
   bool shown_ = false;

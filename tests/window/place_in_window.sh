@@ -32,16 +32,7 @@ fail() {
 }
 
 start_xvfb "$work" || { echo "skipped"; exit 77; }
-# A configuration of its own, so that the machine's does not change what is measured.
-mkdir -p "$work/config/openbox"
-printf '<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$work/config/openbox/rc.xml"
-XDG_CONFIG_HOME="$work/config" openbox --config-file "$work/config/openbox/rc.xml" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { echo "skipped: openbox did not start"; exit 77; }
+start_openbox "$work" || { echo "skipped"; exit 77; }
 
 saves="$work/save"
 window=""

@@ -31,6 +31,9 @@ class Ship;
 namespace core {
 
 constexpr int kMapGrounds = 10;
+// A day of the game, in frames of TIME: the desert settles its water once a day, the water clock empties
+// over one, and voyages are told in days.
+constexpr double kDayFrames = 300;
 
 struct Globals {
   double THEME = 0;                     // map index (= type) of the ground being played

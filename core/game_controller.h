@@ -15,6 +15,10 @@ constexpr runtime::Colour kCashRed = runtime::Colour::hex(0xFF0000);
 constexpr runtime::Colour kCashWhite = runtime::Colour::hex(0xFFFFFF);
 constexpr runtime::Colour kSky = runtime::Colour::hex(0xB5EBFF);
 
+// Shared water below this is short: the desert trickles 1 into it each day, its buildings sell at half,
+// and the HUD shows the figure in red.
+constexpr double kLowWater = 20;
+
 class GameController final : public runtime::Entity {
  public:
   explicit GameController(Game& game) : Entity(runtime::UpdateGroup::controller), game_(game) {}
@@ -46,7 +50,7 @@ class GameController final : public runtime::Entity {
   double object_complete = 0;
   double tutorial = 0;
   double ani_runner = 0;
-  double time = 0;  // daylight factor, 0.2 to 1; night below 0.5
+  double time = 0;  // daylight factor, 0.2 to 1; night below presentation::kNightBelow
   std::vector<double> inven;
 
   // Audio.

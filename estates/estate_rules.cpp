@@ -10,6 +10,7 @@
 #include "expeditions/crops.h"
 #include "grounds/ground.h"
 #include "presentation/change_text.h"
+#include "presentation/daylight.h"
 #include "presentation/hud.h"
 #include "runtime/periodic.h"
 
@@ -33,14 +34,14 @@ bool owned(const Estate& e) {
   return e.owner != 0;
 }
 bool night(const Estate& e) {
-  return e.game().controller->time < 0.5;
+  return presentation::is_night(e.game().controller->time);
 }
 objectives::ObjectiveRecord* played_record(const Estate& e) {
   grounds::Ground* g = e.game().current();
   return g ? &g->objective : nullptr;
 }
 bool day_tick(const Estate& e) {
-  return std::fmod(e.game().g.TIME, 300) == 0;
+  return std::fmod(e.game().g.TIME, core::kDayFrames) == 0;
 }
 
 void desert_update(Estate& e) {
@@ -49,7 +50,7 @@ void desert_update(Estate& e) {
   const core::GameController& c = *e.game().controller;
   if (e.type < 10) {
     g.water_use -= e.water_usage * g.prestige_water;
-    if (c.water < 20) {
+    if (c.water < core::kLowWater) {
       e.blend = kDryBuilding;
       e.real_price = std::max(0.0, std::round(e.price * e.multiplier * 0.5));
     }

@@ -100,7 +100,7 @@ void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
     const double text_alpha = bright ? 1 : 0.45;
     canvas.rect(x - 190, row, x + 190, row + 130, runtime::kWhite, bright ? 0.5 : 0.2);
     canvas.text(r.name, x - 170, row + 16, style(Font::m, HAlign::left, runtime::kBlack, text_alpha));
-    canvas.text("> " + runtime::plain_number(r.frames / 300) + " Days", x - 170, row + 64,
+    canvas.text("> " + runtime::plain_number(r.frames / core::kDayFrames) + " Days", x - 170, row + 64,
                 style(Font::ms, HAlign::left, runtime::kBlack, text_alpha));
     canvas.text(runtime::plain_number(r.rum) + " Rums", x + 165, row + 64,
                 style(Font::ms, HAlign::right, presentation::palette::kRumText, text_alpha));
@@ -139,7 +139,7 @@ void draw_home(Ship& ship, runtime::Canvas& canvas, double top) {
     canvas.text("Maintainance cooldown#" + runtime::plain_number(std::floor(ship.ship_cool / 30)), x,
                 top + 300, style(Font::m, HAlign::centre));
     const std::pair<const char*, std::string> rows[] = {
-        {"Expedition time", runtime::plain_number(std::floor(ship.ship_time / 300)) + " days"},
+        {"Expedition time", runtime::plain_number(std::floor(ship.ship_time / core::kDayFrames)) + " days"},
         {"Rums", runtime::plain_number(ship.ship_rum)},
         {"Golds", runtime::plain_number(ship.ship_gold)}};
     double row = top + 64;

@@ -19,7 +19,7 @@ namespace expeditions {
 
 struct Route {
   const char* name;
-  double frames;  // shown as days, frames / 300
+  double frames;  // shown as days, frames / core::kDayFrames
   double rum, gold;
 };
 constexpr std::array<Route, 3> kRoutes = {{{"Neighbor trading", 3000, 500, 50},

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/game.h"
+
 namespace grounds {
 
 namespace {
+
+using core::kMapGrounds;
 
 constexpr const char* kNames[kGroundTypes] = {
     "Woody plain", "Dry desert", "Tropical", "Mountain",   "Arctic",   "Rocky mountain", "Farmland",

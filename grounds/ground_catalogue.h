@@ -6,8 +6,7 @@
 
 namespace grounds {
 
-constexpr int kGroundTypes = 13;  // 0..12; the world map uses 0..9
-constexpr int kMapGrounds = 10;
+constexpr int kGroundTypes = 13;  // 0..12; the world map uses 0..9 (core::kMapGrounds of them)
 
 // "Woody plain" ... "City" for types 0..12; nothing otherwise.
 std::optional<std::string> ground_type_name(double type);

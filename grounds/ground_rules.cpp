@@ -12,6 +12,7 @@
 #include "estates/mineshaft.h"
 #include "grounds/ground.h"
 #include "objectives/objective_reward.h"
+#include "presentation/daylight.h"
 
 namespace grounds {
 
@@ -23,9 +24,9 @@ constexpr double kPump = 10;
 void desert_water(Ground& g) {
   core::Game& game = g.game();
   double& water = game.controller->water;
-  const bool day_tick = std::fmod(game.g.TIME, 300) == 0;
+  const bool day_tick = std::fmod(game.g.TIME, core::kDayFrames) == 0;
   if (day_tick) water += g.water_use;
-  if (day_tick && water < 20) water += 1;
+  if (day_tick && water < core::kLowWater) water += 1;
   if (day_tick && g.prestige_waterre > 0) water += g.prestige_waterre;
   const auto& rec = g.objective;
   if (std::floor(rec.code / 100) == 5 && g.water_use + g.prestige_waterre >= rec.amount)
@@ -51,7 +52,7 @@ void mountain_rent_rate(Ground& g) {
 
 void arctic_melt(Ground& g) {
   core::Game& game = g.game();
-  if (game.g.THEME != 4 || game.controller->time <= 0.5) return;
+  if (game.g.THEME != 4 || game.controller->time <= presentation::kNightBelow) return;
   if (g.prestige_permamelt == 1) {
     g.cash -= g.cash / 1000 * g.prestige_icemelt;
   } else if (std::fmod(game.g.TIME, 10) == 0) {

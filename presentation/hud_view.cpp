@@ -51,8 +51,6 @@ constexpr double kIconSize = 64;  // theme_icon and water_clock frames
 constexpr double kShipColumn = 240;
 constexpr double kRentBarLength = 160;
 constexpr double kRentPeriod = 75;
-constexpr double kDay = 300;
-constexpr double kLowWaterBelow = 20;
 constexpr double kBonusSpacing = 72;
 constexpr double kBonusReach = 32;  // half the height of a bonus icon's touch band
 constexpr double kBonusTouchRight = 100;
@@ -126,14 +124,14 @@ double bar_text(BarContext& b, double x, const std::string& s, Colour colour) {
 
 double day_clock(BarContext& b, double x) {
   // The clock empties from the top during each day and is full again when the next one starts.
-  const double cut = kIconSize * std::fmod(b.game.g.TIME, kDay) / kDay;
+  const double cut = kIconSize * std::fmod(b.game.g.TIME, core::kDayFrames) / core::kDayFrames;
   const double top = b.icon_top();
   b.canvas.sprite(id(Sprite::theme_icon), 0, x, top);
   b.canvas.sprite_part(id(Sprite::water_clock), 0, 0, cut, kIconSize, kIconSize - cut, x, top + cut);
   x += kIconSize + kIconGap;
   const grounds::Ground* ground = b.game.current();
   const double use = ground ? ground->water_use : 0;
-  const Colour colour = b.c.water_show < kLowWaterBelow ? pal::kWaterLow : pal::kWaterBlue;
+  const Colour colour = b.c.water_show < core::kLowWater ? pal::kWaterLow : pal::kWaterBlue;
   return bar_text(b, x, rounded(b.c.water_show) + "/" + runtime::plain_number(use), colour);
 }
 

@@ -1,6 +1,7 @@
 // Writers and strict readers of the save file texts.
 #include "core/save_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/number_text.h"
@@ -49,10 +50,12 @@ class Tokens {
   std::string_view rest_;
 };
 
-void append_values(std::string& out, const double* values, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
+template <std::size_t N>
+void append_values(std::string& out, const std::array<double, N>& values,
+                   const std::array<ValueRange, N>& ranges) {
+  for (std::size_t i = 0; i < N; ++i) {
     if (i > 0) out += ' ';
-    out += runtime::exact_number(values[i]);
+    out += runtime::exact_number(ranges[i].nearest(values[i]));
   }
   out += '\n';
 }
@@ -93,6 +96,12 @@ std::optional<std::string_view> take_line(std::string_view& text) {
 
 bool ValueRange::holds(double v) const {
   return v >= lo && v <= hi && (!whole || v == std::floor(v));
+}
+
+double ValueRange::nearest(double v) const {
+  if (std::isnan(v)) v = 0;
+  v = std::clamp(v, lo, hi);
+  return whole ? std::clamp(std::round(v), std::ceil(lo), std::floor(hi)) : v;
 }
 
 const std::array<ValueRange, kCoreValues> kCoreRanges = {
@@ -168,7 +177,7 @@ const std::array<ValueRange, kAssetValues> kAssetRanges = {
 
 std::string format_core(const CoreValues& values) {
   std::string out;
-  append_values(out, values.data(), values.size());
+  append_values(out, values, kCoreRanges);
   return out;
 }
 
@@ -178,7 +187,7 @@ std::optional<CoreValues> parse_core(std::string_view text) {
 
 std::string format_ground(const GroundValues& values) {
   std::string out;
-  append_values(out, values.data(), values.size());
+  append_values(out, values, kGroundRanges);
   return out;
 }
 
@@ -218,7 +227,7 @@ std::optional<std::vector<double>> parse_inventory(std::string_view text) {
 
 std::string format_assets(const std::vector<AssetValues>& estates) {
   std::string out;
-  for (const auto& e : estates) append_values(out, e.data(), e.size());
+  for (const auto& e : estates) append_values(out, e, kAssetRanges);
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The text layout of the 22 save files: numbers in decimal text that read back exactly. Readers refuse a
 // file that ends early, holds something that is no finite number, a value outside its range, or
 // (inventory) a count that is negative, not whole or above six; the caller then treats the file as damaged.
+// Writers keep every value within its range, so the game never writes a file its readers refuse.
 #pragma once
 
 #include <array>
@@ -23,6 +24,9 @@ struct ValueRange {
   double lo, hi;
   bool whole;
   bool holds(double v) const;
+  // The value in range nearest `v` (0's nearest for no number): what a writer puts in the file, so that
+  // every file the game writes reads back, however far play has carried a value from one at an edge.
+  double nearest(double v) const;
 };
 
 using CoreValues = std::array<double, kCoreValues>;

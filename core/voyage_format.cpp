@@ -16,7 +16,11 @@ constexpr ValueRange kMiles{0, 1e15, false};
 constexpr ValueRange kFrames{0, 9007199254740991.0, true};
 constexpr ValueRange kSmall{0, 1e6, true};
 
-constexpr std::array<ValueRange, kVoyageValues> kRanges = {{
+constexpr ValueRange kCargoId{0, 15, true};
+
+}  // namespace
+
+const std::array<ValueRange, kVoyageValues> kVoyageRanges = {{
     {0, 2, true},      // stat: docked, at sea, home again
     {-1, 1, true},     // ship_route
     kMiles,            // ship_dist
@@ -38,7 +42,8 @@ constexpr std::array<ValueRange, kVoyageValues> kRanges = {{
     kSmall,            // found_amount
     {-1, 1e6, true},   // event timer
 }};
-constexpr ValueRange kCargoId{0, 15, true};
+
+namespace {
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -80,12 +85,15 @@ std::string_view kept_log(std::string_view log) {
 
 std::string format_voyage(const VoyageRecord& voyage) {
   std::string out;
-  for (double v : voyage.values) append_number(out, v);
+  for (std::size_t i = 0; i < kVoyageValues; ++i)
+    append_number(out, kVoyageRanges[i].nearest(voyage.values[i]));
   out += '\n';
-  append_number(out, static_cast<double>(voyage.cargo.size()));
-  for (double id : voyage.cargo) append_number(out, id);
+  const std::size_t cargo = std::min(voyage.cargo.size(), kMaxVoyageCargo);
+  append_number(out, static_cast<double>(cargo));
+  for (std::size_t i = 0; i < cargo; ++i) append_number(out, kCargoId.nearest(voyage.cargo[i]));
   out += '\n';
-  out += kept_log(voyage.log);
+  // Only printable text reads back; the game's own log never holds anything else.
+  for (char c : kept_log(voyage.log)) out += c >= 0x20 && c <= 0x7E ? c : '?';
   out += '\n';
   return out;
 }
@@ -95,7 +103,7 @@ std::optional<VoyageRecord> parse_voyage(std::string_view text) {
   auto fixed_line = take_line(text);
   if (!fixed_line) return std::nullopt;
   auto fixed = numbers_of(
-      *fixed_line, [](const std::vector<double>& got) { return kRanges[got.size()]; },
+      *fixed_line, [](const std::vector<double>& got) { return kVoyageRanges[got.size()]; },
       [](const std::vector<double>&) { return kVoyageValues; });
   if (!fixed) return std::nullopt;
   std::copy(fixed->begin(), fixed->end(), voyage.values.begin());

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save_format.h"
+
 namespace core {
 
 constexpr const char* kVoyageFile = "Voyage.txt";
@@ -52,6 +54,9 @@ struct VoyageRecord {
   double& operator[](VoyageValue v) { return values[static_cast<std::size_t>(v)]; }
   double operator[](VoyageValue v) const { return values[static_cast<std::size_t>(v)]; }
 };
+
+// The range of each fixed value, in the order above.
+extern const std::array<ValueRange, kVoyageValues> kVoyageRanges;
 
 std::string format_voyage(const VoyageRecord& voyage);
 // Refuses a text that ends early, holds something that is no finite number, a value outside its range, or

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/number_text.h"
+
 namespace {
 
 using core::AssetValues;
@@ -24,6 +26,18 @@ void expect_same_bits(const Range& got, const Range& want) {
   for (std::size_t i = 0; i < got.size(); ++i)
     EXPECT_EQ(std::bit_cast<std::uint64_t>(got[i]), std::bit_cast<std::uint64_t>(want[i]))
         << "value " << i << ": " << got[i] << " vs " << want[i];
+}
+
+// Lines of values as a hand-edited file may hold them, out of range too: the writers would bring them in.
+template <class Values>
+std::string raw_lines(const std::vector<Values>& lines) {
+  std::string out;
+  for (const Values& values : lines) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+      out += (i > 0 ? " " : "") + runtime::exact_number(values[i]);
+    out += '\n';
+  }
+  return out;
 }
 
 bool sprite_0_to_51(double v) {
@@ -118,20 +132,20 @@ TEST(SaveFormat, ValuesOutsideTheirRangeMakeTheFileDamaged) {
       case File::core: {
         CoreValues v{};
         v[c.index] = c.value;
-        EXPECT_EQ(core::parse_core(core::format_core(v)).has_value(), c.reads);
+        EXPECT_EQ(core::parse_core(raw_lines<CoreValues>({v})).has_value(), c.reads);
         break;
       }
       case File::ground: {
         GroundValues v{};
         v[c.index] = c.value;
-        EXPECT_EQ(core::parse_ground(core::format_ground(v)).has_value(), c.reads);
+        EXPECT_EQ(core::parse_ground(raw_lines<GroundValues>({v})).has_value(), c.reads);
         break;
       }
       case File::asset: {
         AssetValues v{};
         v[c.index] = c.value;
         auto any_sprite = [](double) { return true; };
-        EXPECT_EQ(core::parse_assets(core::format_assets({v}), 1, any_sprite).has_value(), c.reads);
+        EXPECT_EQ(core::parse_assets(raw_lines<AssetValues>({v}), 1, any_sprite).has_value(), c.reads);
         break;
       }
     }
@@ -143,8 +157,8 @@ TEST(SaveFormat, FreshFilesText) {
             "0 0 100000 0 100 0 0 0 0 0 0 0 0\n");
   EXPECT_EQ(core::format_inventory({}), "0\n");
   EXPECT_EQ(core::format_inventory({3, 15}), "2 3 15\n");
-  EXPECT_EQ(core::format_core({2500000000.5, 312.375, 0.1, -0.0, 1e-300, 0, 0, 0, 0, 0, 0, 0, 0}),
-            "2500000000.5 312.375 0.1 -0 1e-300 0 0 0 0 0 0 0 0\n");
+  EXPECT_EQ(core::format_core({0, 0, 2500000000.5, 0, 312.375, 0.1, -0.0, 1e-300, 0, 0, 0, 0, 0}),
+            "0 0 2500000000.5 0 312.375 0.1 -0 1e-300 0 0 0 0 0\n");
 }
 
 TEST(SaveFormat, CoreReaderSeparatorsAndExtras) {
@@ -284,7 +298,7 @@ TEST_F(AssetFile, RefusesShortOrDamagedFiles) {
   bad[20][4] = 52;
   EXPECT_FALSE(core::parse_assets(core::format_assets(bad), 25, sprite_0_to_51));
   bad[20][4] = 2.5;
-  EXPECT_FALSE(core::parse_assets(core::format_assets(bad), 25, sprite_0_to_51));
+  EXPECT_FALSE(core::parse_assets(raw_lines(bad), 25, sprite_0_to_51));
 
   std::string nan_value = good;
   nan_value.replace(line_start(5), 0, "nan ");

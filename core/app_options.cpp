@@ -29,7 +29,9 @@ std::string shown(std::string_view token) {
 std::string usage() {
   return "usage: tarrowmark [--headless --frames N] [--seed N] [--save-dir DIR] [--input FILE] "
          "[--dump-state] "
-         "[--screenshot FILE.png] [--title] [--startup-time] [--help] [--version]";
+         "[--screenshot FILE.png] [--title] [--startup-time] [--layout-report FILE.json] [--window-pixels "
+         "WxH] "
+         "[--help] [--version]";
 }
 
 std::string help_text(const std::filesystem::path& save_folder) {
@@ -46,6 +48,10 @@ std::string help_text(const std::filesystem::path& save_folder) {
          "  --screenshot FILE.png   draw frame N (--frames N) off screen and write it as a PNG\n"
          "  --title                 start a headless or screenshot run on the title screen\n"
          "  --startup-time          with the window: print the seconds until the first frame is shown\n"
+         "  --layout-report FILE    with the window or --screenshot: write where the frame drew its texts\n"
+         "                          and touch areas (JSON, in the window's pixels), every second and at the "
+         "end\n"
+         "  --window-pixels WxH     with --screenshot: lay the screen out for a window of that size\n"
          "  --help, -h              print this text and exit\n"
          "  --version               print the version and exit\n\n"
          "In the game: Esc or the gear button at the top left opens the pause menu; F11 or Alt+Enter\n"
@@ -102,6 +108,17 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(v)) return fail("--screenshot needs a value");
       o.screenshot = v;
+    } else if (a == "--layout-report") {
+      if (!value(v) || v.empty()) return fail("--layout-report needs a file name");
+      o.layout_report = v;
+    } else if (a == "--window-pixels") {
+      if (!value(v)) return fail("--window-pixels needs a value");
+      const std::size_t x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !read_whole(v.substr(0, x), w) || !read_whole(v.substr(x + 1), h) ||
+          w < 1 || h < 1 || w > 65536 || h > 65536)
+        return fail("--window-pixels needs WIDTHxHEIGHT, not '" + shown(v) + "'");
+      o.window_pixels = runtime::Size{static_cast<double>(w), static_cast<double>(h)};
     } else {
       return fail("unknown option '" + shown(a) + "'");
     }

@@ -20,8 +20,12 @@ struct AppOptions {
   std::optional<std::filesystem::path> input;
   std::optional<std::filesystem::path> screenshot;
   bool dump_state = false;
-  bool title = false;         // a headless or screenshot run that starts on the title screen
-  bool startup_time = false;  // prints how long the window took to show its first frame
+  bool title = false;  // a headless or screenshot run that starts on the title screen
+  bool startup_time = false;
+  // Where the layout of the frames drawn (texts and touch areas, as JSON) is written, now and then and at
+  // the end; with --screenshot, the size of window the screen is laid out for.
+  std::optional<std::filesystem::path> layout_report;
+  std::optional<runtime::Size> window_pixels;  // prints how long the window took to show its first frame
   bool help = false;
   bool version = false;
 };

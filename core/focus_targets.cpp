@@ -47,6 +47,17 @@ FocusTarget tap_in(FocusArea area, int id, const runtime::Box& b) {
   return t;
 }
 
+// A target laid out on the screen, in its own units, given in world units as every target is: the screen
+// is drawn at the UI scale.
+FocusTarget on_screen(const Game& game, FocusTarget t) {
+  const double u = game.ui.scale;
+  t.ring = {t.ring.left * u, t.ring.top * u, t.ring.right * u, t.ring.bottom * u};
+  t.x *= u;
+  t.y *= u;
+  if (t.drag_to) t.drag_to = FocusPoint{t.drag_to->x * u, t.drag_to->y * u};
+  return t;
+}
+
 // The nearest point to (x, y) where the entity's picture takes a tap (and `excluded` does not), searched
 // outwards over its box; (x, y) itself when the picture takes none.
 FocusPoint point_on(const runtime::Entity& e, double x, double y,
@@ -120,7 +131,7 @@ void add_inventory(Game& game, std::vector<FocusTarget>& out) {
     const panel::RowPlace at = panel::row_place(i, n, 1, ww, hh);
     FocusTarget t = tap_in(FocusArea::inventory, i, {at.x - 90, hh - 190, at.x + 90, hh - 10});
     t.drag_to = FocusPoint{t.x, t.y - kItemPull};
-    out.push_back(t);
+    out.push_back(on_screen(game, t));
   }
 }
 
@@ -137,18 +148,20 @@ void add_hud(Game& game, bool map_mode, std::vector<FocusTarget>& out) {
   const panel::MapPanel& panel = *game.panel;
   const grounds::Ground* ground = game.current();
   const MenuBox gear = PauseMenu::gear(ww, hh);
-  out.push_back(tap_in(FocusArea::hud, static_cast<int>(HudButton::gear),
-                       {gear.left, gear.top, gear.right, gear.bottom}));
+  out.push_back(on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::gear),
+                                       {gear.left, gear.top, gear.right, gear.bottom})));
   if (panel.stat == 0)
-    out.push_back(tap_in(FocusArea::hud, static_cast<int>(HudButton::objective), {ww - 200, 0, ww, 100}));
+    out.push_back(on_screen(
+        game, tap_in(FocusArea::hud, static_cast<int>(HudButton::objective), {ww - 200, 0, ww, 100})));
   if (!map_mode && ground && (ground->cash > ground->prestige_require || panel.stat == 1))
-    out.push_back(tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh)));
+    out.push_back(
+        on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh))));
   if (!game.controller->inven.empty() && panel.show_inven == 0)
-    out.push_back(tap_in(FocusArea::hud, static_cast<int>(HudButton::inventory),
-                         {ww / 2 - 50, hh - 80, ww / 2 + 50, hh}));
+    out.push_back(on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::inventory),
+                                         {ww / 2 - 50, hh - 80, ww / 2 + 50, hh})));
   FocusTarget map = tap_in(FocusArea::hud, static_cast<int>(HudButton::map), map_button(ww, hh));
   map.ring = {ww - 150, hh - 90, ww - 10, hh - 10};  // the button's two triangles
-  out.push_back(map);
+  out.push_back(on_screen(game, map));
 }
 
 bool map_mode(const Game& game) {
@@ -169,8 +182,8 @@ std::vector<FocusTarget> focus_targets(Game& game) {
   const panel::MapPanel& panel = *game.panel;
   const bool on_map = map_mode(game);
   if (panel.stat == 1) {
-    FocusTarget take = tap_in(FocusArea::prestige, 0, panel::prestige_take_button(game.g.WW));
-    out.push_back(take);
+    out.push_back(
+        on_screen(game, tap_in(FocusArea::prestige, 0, panel::prestige_take_button(game.g.WW, game.g.HH))));
   }
   if (ship_panel_open(game)) add_ship_panel(*game.ship, out);
   if (panel.show_inven == 1) add_inventory(game, out);
@@ -201,7 +214,8 @@ std::optional<FocusTarget> back_out_target(Game& game) {
   const panel::MapPanel& panel = *game.panel;
   const double ww = game.g.WW, hh = game.g.HH;
   if (panel.stat == 1)
-    return tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh));
+    return on_screen(game,
+                     tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh)));
   if (ship_panel_open(game)) {
     std::vector<FocusTarget> ship;
     add_ship_panel(*game.ship, ship);
@@ -213,7 +227,8 @@ std::optional<FocusTarget> back_out_target(Game& game) {
     nowhere.y = kNowhereY;
     return nowhere;
   }
-  if (panel.stat == 2) return tap_in(FocusArea::hud, static_cast<int>(HudButton::map), map_button(ww, hh));
+  if (panel.stat == 2)
+    return on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::map), map_button(ww, hh)));
   return std::nullopt;
 }
 

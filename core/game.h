@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ui_scale.h"
 #include "runtime/world.h"
 
 namespace grounds {
@@ -63,6 +64,9 @@ class Game {
   presentation::Hud* hud = nullptr;
   std::array<grounds::Ground*, kMapGrounds> map{};
 
+  // How large the screen's elements are drawn this frame; WW and HH are the window in the screen's own
+  // units, the picture's divided by the scale. The session sets it every frame.
+  UiScale ui;
   // The pause menu's gear in window pixels, drawn over everything in the game room (nothing elsewhere):
   // the map's labels keep clear of it. The session sets it every frame.
   runtime::Box gear{0, 0, 0, 0};

@@ -158,8 +158,9 @@ void GameController::update() {
   Globals& g = game_.g;
   g.TIME += 1;
   runtime::Size window = game_.world().platform().window_size();
-  g.WW = window.width;
-  g.HH = window.height;
+  // The screen's own units: the picture's, over the scale its elements are drawn at.
+  g.WW = window.width / game_.ui.scale;
+  g.HH = window.height / game_.ui.scale;
   ease_towards(PERMIT_SHOW, g.PERMIT, 10);
 
   cash_color = kCashGreen;

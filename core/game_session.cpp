@@ -79,11 +79,16 @@ bool GameSession::step() {
   const runtime::Pointer real = platform_->pointer();
   runtime::Pointer pointer = real;
   const runtime::Keys keys = platform_->keys();
-  const runtime::Size view = platform_->window_size();
+  const runtime::Size view = screen_view();
+  pointer.window_x = pointer.x / game_->ui.scale;
+  pointer.window_y = pointer.y / game_->ui.scale;
   // The gear shows in the game room only: on the title screen its corner holds the game's name.
   const bool gear = game_->controller != nullptr;
   const MenuBox g = PauseMenu::gear(view.width, view.height);
-  game_->gear = gear ? runtime::Box{g.left, g.top, g.right, g.bottom} : runtime::Box{0, 0, 0, 0};
+  const double u = game_->ui.scale;
+  game_->gear =
+      gear ? runtime::Box{g.left * u, g.top * u, g.right * u, g.bottom * u} : runtime::Box{0, 0, 0, 0};
+  const runtime::Box gear_touch = touchable({g.left, g.top, g.right, g.bottom}, game_->ui.least_touch);
   if (auto chosen = platform_->take_chosen_file()) file_chosen(*chosen);
   bool pause = false;
   if (!menu_.open()) {
@@ -98,7 +103,9 @@ bool GameSession::step() {
       pointer.pressed = pointer.released = true;
       pointer.held = false;
     }
-    pause = pause || (gear && pointer.pressed && g.contains(pointer.x, pointer.y));
+    pause = pause || (gear && pointer.pressed &&
+                      MenuBox{gear_touch.left, gear_touch.top, gear_touch.right, gear_touch.bottom}.contains(
+                          pointer.window_x, pointer.window_y));
   }
   if (pause) {
     open_menu();
@@ -117,7 +124,13 @@ bool GameSession::step() {
     still_->start_frame();
     world_->step(pointer);
     if (game_->controller) {
-      draw_gear(platform_->canvas(), view.width, view.height);
+      {
+        ScreenScale on_screen(platform_->canvas(), game_->ui);
+        draw_gear(platform_->canvas(), view.width, view.height);
+        platform_->canvas().touch_area("gear", gear_touch.left, gear_touch.top, gear_touch.right,
+                                       gear_touch.bottom);
+      }
+      // The ring frames screen and world alike in picture units.
       focus_.draw(*game_, platform_->canvas());
     }
   }
@@ -132,10 +145,22 @@ void GameSession::open_menu() {
   ready_.reset();
 }
 
+runtime::Size GameSession::screen_view() {
+  game_->ui = ui_scale_for(platform_->window_pixels(), larger_text());
+  world_->set_ui_scale(game_->ui.scale, game_->ui.least_text);
+  PauseMenu::least_touch = game_->ui.least_touch;
+  const runtime::Size picture = platform_->window_size();
+  return {picture.width / game_->ui.scale, picture.height / game_->ui.scale};
+}
+
 void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys) {
-  const runtime::Size view = platform_->window_size();
+  const runtime::Size view = screen_view();
   const std::vector<presentation::TextPage> pages = help_pages();
-  act(menu_.step(pointer, keys, view.width, view.height, pages));
+  // The menu lies on the screen: its rows are in the screen's own units.
+  runtime::Pointer on_screen = pointer;
+  on_screen.x = pointer.x / game_->ui.scale;
+  on_screen.y = pointer.y / game_->ui.scale;
+  act(menu_.step(on_screen, keys, view.width, view.height, pages));
   swallow_pointer_ = pointer.held;
   MenuLook look;
   // The game as it stood when it paused, under the menu.
@@ -151,7 +176,9 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
     look.daylight = game_->controller->time;
     if (const grounds::Ground* g = game_->current()) look.ground = g->index;
   }
+  ScreenScale scaled(platform_->canvas(), game_->ui);
   draw_pause_menu(platform_->canvas(), menu_, look, pages, view.width, view.height);
+  report_menu_touch(platform_->canvas(), menu_, pages, view.width, view.height);
 }
 
 void GameSession::act(PauseMenu::Action action) {

@@ -92,6 +92,9 @@ class GameSession {
   std::optional<std::filesystem::path> ready_;  // what the next Import reads, as the menu says
 
   void apply_settings();
+  // Works out this frame's UI scale (Game::ui) and gives the screen's size in its own units.
+  runtime::Size screen_view();
+  bool larger_text() const { return false; }
   void open_menu();
   void act(PauseMenu::Action action);
   void file_chosen(const std::filesystem::path& path);

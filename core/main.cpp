@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -32,6 +33,21 @@ constexpr int kCannotRun = 1;
 constexpr int kSavesLost = 3;
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+namespace {
+std::function<std::string()> layout_of_last_frame;
+std::string layout_text;
+}  // namespace
+
+// The page asks where the last frame drew its texts and touch areas: the browser test measures them by it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tarrowmark_layout_report() {
+  layout_text = layout_of_last_frame ? layout_of_last_frame() : std::string("{}");
+  return layout_text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -106,6 +122,7 @@ int main(int argc, char** argv) {
     wo.offscreen = !windowed;
     wo.script = script;
     wo.first_drawn_frame = o.frames ? std::max(1L, *o.frames) : 1;
+    if (o.window_pixels) wo.window_pixels = *o.window_pixels;
     // The window opens where the player left it; the session applies the rest of the settings.
     // A look at one file only: the session's own save area says whatever is wrong with the folder.
     const core::Settings settings = core::peek_settings(runtime::SaveArea(
@@ -128,14 +145,31 @@ int main(int argc, char** argv) {
   if (platform) config.display = platform->display_size();
   auto session = std::make_shared<core::GameSession>(config, platform.get());
   session->set_script(script);
+  std::function<void()> write_layout = [] {};
+  if (platform && o.layout_report) {
+    platform->report_layout();
+    write_layout = [session, platform, file = *o.layout_report] {
+      const std::filesystem::path part = file.string() + ".part";
+      std::ofstream(part) << platform->layout_json(session->game().ui.scale) << "\n";
+      std::error_code ec;
+      std::filesystem::rename(part, file, ec);
+    };
+  }
+#if defined(__EMSCRIPTEN__)
+  if (platform) {
+    platform->report_layout();
+    layout_of_last_frame = [session, platform] { return platform->layout_json(session->game().ui.scale); };
+  }
+#endif
 
   if (windowed) {
     // In the browser the frames go on after main has returned: the loop keeps the session and the window.
     const bool report_start = o.startup_time;
     runtime::run_frames(
         o.frames ? *o.frames : -1,
-        [session, platform, report_start, first = true]() mutable {
+        [session, platform, report_start, write_layout, first = true]() mutable {
           if (!session->step()) return false;
+          if (session->frames_run() % 30 == 0) write_layout();
           // The first step ends with the first frame on screen.
           if (first && report_start)
             std::fprintf(stderr, "tarrowmark: first frame after %.3f s\n",
@@ -154,6 +188,7 @@ int main(int argc, char** argv) {
       return session->saves().any_save_lost() ? kSavesLost : 0;
     }
   }
+  if (o.screenshot) write_layout();
   if (o.screenshot && !runtime::save_screenshot(*platform, *o.screenshot)) {
     std::fprintf(stderr, "tarrowmark: cannot write screenshot '%s'\n", o.screenshot->string().c_str());
     return kCannotRun;

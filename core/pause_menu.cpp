@@ -16,9 +16,19 @@ constexpr double kRowPitch = 100;   // from one row's top to the next, where the
 constexpr double kRowGap = 12;
 constexpr double kRowInset = 40;
 
+// Rows in each column: one column where its rows stay as high as a touch needs, else two.
+int rows_per_column(double hh) {
+  const double one = (hh - 2 * kCardMargin - kRowsTop - kRowsBelow + kRowGap) / PauseMenu::kItems;
+  return one >= PauseMenu::least_touch ? PauseMenu::kItems : (PauseMenu::kItems + 1) / 2;
+}
+
 // The rows close up to fit the card into the window's height.
 double row_pitch(double hh) {
-  return std::min(kRowPitch, (hh - 2 * kCardMargin - kRowsTop - kRowsBelow + kRowGap) / PauseMenu::kItems);
+  return std::min(kRowPitch, (hh - 2 * kCardMargin - kRowsTop - kRowsBelow + kRowGap) / rows_per_column(hh));
+}
+
+bool two_columns(double hh) {
+  return rows_per_column(hh) < PauseMenu::kItems;
 }
 
 }  // namespace
@@ -28,17 +38,28 @@ MenuBox PauseMenu::gear(double, double) {
 }
 
 MenuBox PauseMenu::card(double ww, double hh) {
-  // In the left half; the ground in play floats in the right one.
-  const double cx = ww * kCardCentre;
-  const double half_height = (kRowsTop + PauseMenu::kItems * row_pitch(hh) - kRowGap + kRowsBelow) / 2;
-  return {cx - kCardHalfWidth, hh / 2 - half_height, cx + kCardHalfWidth, hh / 2 + half_height};
+  // In the left half; the ground in play floats in the right one. Two columns take the middle.
+  const double cx = two_columns(hh) ? ww / 2 : ww * kCardCentre;
+  const double half_width = two_columns(hh) ? 2 * kCardHalfWidth - kRowInset : kCardHalfWidth;
+  const double half_height = (kRowsTop + rows_per_column(hh) * row_pitch(hh) - kRowGap + kRowsBelow) / 2;
+  return {cx - half_width, hh / 2 - half_height, cx + half_width, hh / 2 + half_height};
 }
 
 MenuBox PauseMenu::row(int item, double ww, double hh) {
   const MenuBox c = card(ww, hh);
   const double pitch = row_pitch(hh);
-  const double top = c.top + kRowsTop + item * pitch;
-  return {c.left + kRowInset, top, c.right - kRowInset, top + pitch - kRowGap};
+  const int per_column = rows_per_column(hh);
+  const double top = c.top + kRowsTop + (item % per_column) * pitch;
+  const double column_width = (c.right - c.left - kRowInset) / (per_column < kItems ? 2 : 1);
+  const double left = c.left + kRowInset + (item / per_column) * column_width;
+  return {left, top, left + column_width - kRowInset, top + pitch - kRowGap};
+}
+
+MenuBox PauseMenu::touch_row(int item, double ww, double hh) {
+  // The gap between two rows belongs half to each: the areas meet, and reach the least touch size.
+  const MenuBox r = row(item, ww, hh);
+  const double grow = std::max(kRowGap / 2, (least_touch - (r.bottom - r.top)) / 2);
+  return {r.left, r.top - grow, r.right, r.bottom + grow};
 }
 
 PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys& keys, double ww, double hh,
@@ -72,7 +93,7 @@ PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys
   last_x_ = p.x;
   last_y_ = p.y;
   for (int i = 0; i < kItems; ++i) {
-    if (!row(i, ww, hh).contains(p.x, p.y)) continue;
+    if (!touch_row(i, ww, hh).contains(p.x, p.y)) continue;
     if (moved || p.pressed) selected_ = i;
     if (p.pressed) return choose(static_cast<Item>(i), pages);
   }

@@ -27,6 +27,11 @@ class PauseMenu {
   // The gear button in the top-left corner, below the HUD's first lines, where no other touch area lies.
   static MenuBox gear(double window_width, double window_height);
   static MenuBox row(int item, double window_width, double window_height);
+  // Where a tap chooses the row: the row and its share of the gaps, at least the least touch size high.
+  static MenuBox touch_row(int item, double window_width, double window_height);
+  // The least height of a touch area in the screen's units this frame (the session sets it); where one
+  // column of rows would be lower, the rows stand in two.
+  static inline double least_touch = 0;
   static MenuBox card(double window_width, double window_height);
 
   bool open() const { return open_; }

@@ -137,6 +137,18 @@ void draw_help(runtime::Canvas& canvas, const PauseMenu& menu,
 
 }  // namespace
 
+void report_menu_touch(runtime::Canvas& canvas, const PauseMenu& menu,
+                       const std::vector<presentation::TextPage>& pages, double ww, double hh) {
+  if (menu.page() >= 0 && menu.page() < static_cast<int>(pages.size())) {
+    canvas.touch_area("help page", 0, 0, ww, hh);
+    return;
+  }
+  for (int i = 0; i < PauseMenu::kItems; ++i) {
+    const MenuBox r = PauseMenu::touch_row(i, ww, hh);
+    canvas.touch_area("menu row " + std::to_string(i), r.left, r.top, r.right, r.bottom);
+  }
+}
+
 void draw_gear(runtime::Canvas& canvas, double ww, double hh) {
   const MenuBox b = PauseMenu::gear(ww, hh);
   const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;

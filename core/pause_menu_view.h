@@ -19,6 +19,11 @@ struct MenuLook {
   bool touch = false;  // the player plays by touch, where there is no Esc key to name
 };
 
+// Tells the layout report where the menu's rows, or the open help page, take a tap.
+void report_menu_touch(runtime::Canvas& canvas, const PauseMenu& menu,
+                       const std::vector<presentation::TextPage>& pages, double window_width,
+                       double window_height);
+
 void draw_gear(runtime::Canvas& canvas, double window_width, double window_height);
 void draw_pause_menu(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& look,
                      const std::vector<presentation::TextPage>& pages, double window_width,

@@ -59,9 +59,21 @@ void TitleScreen::update() {
 }
 
 void TitleScreen::draw_world(runtime::Canvas& canvas) {
-  const double ww = game_.g.WW, hh = game_.g.HH;
+  const double ww = runtime::World::kRoomWidth, hh = runtime::World::kRoomHeight;
   canvas.sprite(static_cast<int>(Sprite::light_gradient), 0, 0, 0, 1, 1, 0, runtime::kWhite, 0.7);
 
+  // The ground's floating island, plate first and land on top as in play, sized to sit whole in the right
+  // half of the picture.
+  constexpr double kScale = 1.4;
+  const double cx = ww - 590, land_y = hh / 2 - 10;
+  canvas.sprite(static_cast<int>(Sprite::ground), sub, cx, land_y + 240 * kScale, kScale, kScale);
+  canvas.sprite(static_cast<int>(Sprite::map), sub, cx, land_y, kScale, kScale);
+  canvas.sprite(static_cast<int>(Sprite::road_all), sub, cx, land_y - 25 * kScale, kScale / 2, kScale / 2);
+}
+
+void TitleScreen::draw_screen(runtime::Canvas& canvas) {
+  // The texts are the screen's: they grow with it on a small window.
+  const double hh = world().platform().window_size().height / game_.ui.scale;
   using runtime::Font;
   using runtime::HAlign;
   using runtime::VAlign;
@@ -73,14 +85,8 @@ void TitleScreen::draw_world(runtime::Canvas& canvas) {
   canvas.text("Tap to start", kMargin, bottom, {Font::l_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
   const double credit_x = kMargin + canvas.text_width("Tap to start", Font::l_t) + 40;
   canvas.text(kSoundCredit, credit_x, bottom, {Font::m_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
-
-  // The ground's floating island, plate first and land on top as in play, sized to sit whole in the right
-  // half of the picture.
-  constexpr double kScale = 1.4;
-  const double cx = ww - 590, land_y = hh / 2 - 10;
-  canvas.sprite(static_cast<int>(Sprite::ground), sub, cx, land_y + 240 * kScale, kScale, kScale);
-  canvas.sprite(static_cast<int>(Sprite::map), sub, cx, land_y, kScale, kScale);
-  canvas.sprite(static_cast<int>(Sprite::road_all), sub, cx, land_y - 25 * kScale, kScale / 2, kScale / 2);
+  // A tap anywhere starts the game.
+  canvas.touch_area("title", 0, 0, world().platform().window_size().width / game_.ui.scale, hh);
 }
 
 void start_title_room(Game& game, runtime::World& world) {

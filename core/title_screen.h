@@ -16,6 +16,7 @@ class TitleScreen final : public runtime::Entity {
   void on_timer(int timer) override;
   void update() override;
   void draw_world(runtime::Canvas& canvas) override;
+  void draw_screen(runtime::Canvas& canvas) override;
 
   double sub = 0;  // the frame of `ground` and `map` shown
 

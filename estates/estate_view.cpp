@@ -156,8 +156,13 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
   }
   // The white box at half opacity, made as much stronger as the price's colour needs to read on it over a
   // dark ground or the night; a colour too light for any white box gets a dark one.
-  presentation::Plate box = presentation::plate_for(style.colour, false, kLabelContrast, runtime::kWhite);
-  if (box.colour == runtime::kWhite) box.alpha = std::max(box.alpha, 0.5);
+  presentation::Plate box{runtime::kWhite,
+                          presentation::plate_alpha(style.colour, runtime::kWhite, kLabelContrast)};
+  if (box.alpha <= 1) {
+    box.alpha = std::max(box.alpha, 0.5);
+  } else {
+    box = presentation::plate_for(style.colour, false, kLabelContrast);
+  }
   canvas.rect(at.box.left, at.box.top, at.box.right, at.box.bottom, box.colour, box.alpha);
   canvas.text(shown, sx, sy + 40, style);
 

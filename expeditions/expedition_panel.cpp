@@ -37,6 +37,14 @@ bool island_in_view(const Ship& ship) {
   return ship.game().g.THEME == kIslandType && ship.par && ship.par->animation < 2;
 }
 
+// The panel is drawn on the screen, at the ship's place in the picture: in the screen's own units.
+double panel_x(const Ship& ship) {
+  return ship.x / ship.game().ui.scale;
+}
+double panel_y(const Ship& ship) {
+  return ship.y / ship.game().ui.scale;
+}
+
 bool panel_shown(const Ship& ship) {
   return island_in_view(ship) && ship.show_ship > 0;
 }
@@ -81,7 +89,7 @@ bool step_slide(Ship& ship) {
 }
 
 double panel_top(const Ship& ship, double runner) {
-  return ship.y - kRise * std::sin(runner / kSlideFrames * std::numbers::pi / 2);
+  return panel_y(ship) - kRise * std::sin(runner / kSlideFrames * std::numbers::pi / 2);
 }
 
 // Items stand four to a column right of the panel.
@@ -91,7 +99,7 @@ double cargo_columns(const Ship& ship) {
 }
 
 void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
-  const double x = ship.x;
+  const double x = panel_x(ship);
   const double rum_shown = ship.game().controller->rum_show;
   for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i) {
     const Route& r = kRoutes[static_cast<std::size_t>(i)];
@@ -114,7 +122,7 @@ void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
 }
 
 void draw_cargo(const Ship& ship, runtime::Canvas& canvas, double top) {
-  const double x = ship.x, y = ship.y;
+  const double x = panel_x(ship), y = panel_y(ship);
   const int n = std::max(0, static_cast<int>(ship.ship.size()) - 1);
   canvas.rect(x + 210, top, x + 210 + 120 * cargo_columns(ship), y - 32, runtime::kWhite, 0.5);
   if (ship.show_ship != 1) return;
@@ -126,7 +134,7 @@ void draw_cargo(const Ship& ship, runtime::Canvas& canvas, double top) {
 }
 
 void draw_log(const Ship& ship, runtime::Canvas& canvas, double top) {
-  const double x = ship.x, y = ship.y;
+  const double x = panel_x(ship), y = panel_y(ship);
   canvas.rect(x - 190, top + 45, x + 190, y - 42, runtime::kWhite, 0.5);
   draw_cargo(ship, canvas, top);
   const double shown = std::min(y - 100 - top, kLogShown);
@@ -134,7 +142,7 @@ void draw_log(const Ship& ship, runtime::Canvas& canvas, double top) {
 }
 
 void draw_home(Ship& ship, runtime::Canvas& canvas, double top) {
-  const double x = ship.x;
+  const double x = panel_x(ship);
   if (ship.show_ship == 1) {
     canvas.text("Maintainance cooldown#" + runtime::plain_number(std::floor(ship.ship_cool / 30)), x,
                 top + 300, style(Font::m, HAlign::centre));
@@ -167,9 +175,10 @@ bool ship_in_view(const Ship& ship) {
 std::vector<runtime::Box> route_rows(const Ship& ship) {
   std::vector<runtime::Box> rows;
   if (ship.stat != 0 || ship.show_ship != 1 || !island_in_view(ship)) return rows;
-  const double top = ship.y - kRise;
+  // Drawn on the screen at its scale; the rows are given in world units, as the pointer's.
+  const double top = panel_y(ship) - kRise, x = panel_x(ship), u = ship.game().ui.scale;
   for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i)
-    rows.push_back({ship.x - 190, row_top(top, i), ship.x + 180, row_top(top, i) + 130});
+    rows.push_back({(x - 190) * u, row_top(top, i) * u, (x + 180) * u, (row_top(top, i) + 130) * u});
   return rows;
 }
 
@@ -223,7 +232,7 @@ void redraw_log(Ship& ship) {
 
 void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas) {
   if (!panel_shown(ship) || !step_slide(ship)) return;
-  const double x = ship.x, y = ship.y;
+  const double x = panel_x(ship), y = panel_y(ship);
   const double top = panel_top(ship, ship.runner);
   canvas.rect(x - 200, top, x + 200, y - 32, runtime::kWhite, 0.5);
   const char* title = ship.stat == 0   ? "Route select"
@@ -243,7 +252,7 @@ void expedition_panel_areas(const Ship& ship, std::vector<runtime::Box>& areas) 
   if (!panel_shown(ship)) return;
   const double runner = slide_this_frame(ship);
   if (runner < 0) return;
-  const double x = ship.x, y = ship.y, top = panel_top(ship, runner);
+  const double x = panel_x(ship), y = panel_y(ship), top = panel_top(ship, runner);
   areas.push_back({x - 200, top, x + 200, y - 32});
   // At sea and home again the cargo stands beside it.
   if (ship.stat != 0 && cargo_columns(ship) > 0)

@@ -20,6 +20,8 @@ class ObjectiveBanner final : public runtime::Entity {
   void draw_screen(runtime::Canvas& canvas) override;
 
  private:
+  // The corner that asks for a new objective: this wide and half as high, from the top-right corner.
+  double corner_reach() const;
   core::Game& game_;
 };
 

@@ -48,13 +48,13 @@ void step_dragged(MapPanel& panel, core::Game& game, runtime::Canvas& canvas) {
   std::vector<double>& inven = game.controller->inven;
   if (panel.ins_close == 0 && panel.ins_runner < 1) panel.ins_runner += 0.1;
   const double scale = kRowScale + (1 - kRowScale) * std::sin(panel.ins_runner * std::numbers::pi / 2);
-  const double x = panel.ins_xx + (p.x - panel.ins_xx) * scale;
-  const double y = p.y > hh - 200 ? panel.ins_yy : panel.ins_yy + (p.y - panel.ins_yy) * scale;
+  const double x = panel.ins_xx + (p.window_x - panel.ins_xx) * scale;
+  const double y = p.window_y > hh - 200 ? panel.ins_yy : panel.ins_yy + (p.window_y - panel.ins_yy) * scale;
   draw_item(canvas, panel.ins_item, x, y, scale);
   if (panel.ins_close == 0 && p.released) {
     const auto at = static_cast<std::size_t>(panel.inspect);
     // Let go above the bottom strip: used, and gone from the row. In the strip: put back.
-    if (p.y < hh - 200 && at < inven.size() && inven[at] == panel.ins_item) {
+    if (p.window_y < hh - 200 && at < inven.size() && inven[at] == panel.ins_item) {
       if (grounds::Ground* ground = game.current()) {
         expeditions::use_item(panel.ins_item, ground->prestige_effect, *ground);
         game.hud->particles().burst_at(p, ground->unlock_emitter, presentation::ParticleKind::buy, 200, 40,
@@ -95,8 +95,8 @@ void step_inventory_row(MapPanel& panel, core::Game& game, runtime::Canvas& canv
       const double id = inven[static_cast<std::size_t>(i)];
       if (id == 0) continue;
       const RowPlace at = row_place(i, n, q, ww, hh);
-      if (can_pick && presentation::in_range(p.x, at.x - 100, at.x + 100) &&
-          presentation::in_range(p.y, hh - 200, hh)) {
+      if (can_pick && presentation::in_range(p.window_x, at.x - 100, at.x + 100) &&
+          presentation::in_range(p.window_y, hh - 200, hh)) {
         panel.inspect = i;
         panel.ins_item = id;
         panel.ins_taken = 0;

@@ -1,6 +1,7 @@
 // The map panel's buttons, camera glide and drag, sleep of off-screen entities, and its drawing.
 #include "panel/map_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,11 +46,12 @@ void MapPanel::update_prestige_view() {
   grounds::Ground* ground = game_.current();
   canvas.set_target(upg);
   canvas.clear_target(runtime::kBlack, 0);
-  if (ground) draw_prestige_content(canvas, *ground, game_.g.WW);
+  if (ground) draw_prestige_content(canvas, *ground, game_.g.WW, game_.g.HH);
   canvas.reset_target();
   const runtime::Pointer& p = game_.pointer();
   if (ground && prestige_progress(*ground) == 1 && p.pressed &&
-      on_prestige_take_button(p.x, p.y, game_.g.WW) && grounds::take_prestige(*ground)) {
+      on_prestige_take_button(p.window_x, p.window_y, game_.g.WW, game_.g.HH) &&
+      grounds::take_prestige(*ground)) {
     game_.audio().play(presentation::sound_id(presentation::Sound::up_up));
     game_.hud->particles().burst_at(p, ground->unlock_emitter, presentation::ParticleKind::unlock, 400, 100,
                                     50);
@@ -59,11 +61,14 @@ void MapPanel::update_prestige_view() {
 }
 
 void MapPanel::press_buttons() {
-  const runtime::Pointer& p = game_.pointer();
-  if (!p.pressed) return;
+  const runtime::Pointer& pointer = game_.pointer();
+  if (!pointer.pressed) return;
+  // The buttons lie on the screen: the pointer in the screen's units.
+  const struct { double x, y; } p{pointer.window_x, pointer.window_y};
   const double ww = game_.g.WW, hh = game_.g.HH;
   grounds::Ground* ground = game_.current();
   core::GameController& controller = *game_.controller;
+  const runtime::Box inventory = inventory_button(ww, hh);
   if (ground && p.x > ww - 200 && p.y > hh - 100) {
     if (ground->animation != 2) {
       ground->runner = 0;
@@ -93,7 +98,7 @@ void MapPanel::press_buttons() {
       stat = 0.3;
       runner = 0;
     }
-  } else if (in_range(p.x, ww / 2 - 50, ww / 2 + 50) && p.y > hh - 80) {
+  } else if (in_range(p.x, inventory.left, inventory.right) && p.y > inventory.top) {
     if (!controller.inven.empty()) {
       if (show_inven == 0) show_inven = 0.6;
       irunner = 0;
@@ -103,6 +108,12 @@ void MapPanel::press_buttons() {
     show_inven = 0.3;
     irunner = 0;
   }
+}
+
+runtime::Box MapPanel::inventory_button(double ww, double hh) const {
+  // 100 by 80 at the bottom's middle, no less than a touch on a small screen.
+  const double half = std::max(50.0, game_.ui.least_touch / 2);
+  return {ww / 2 - half, hh - std::max(80.0, game_.ui.least_touch), ww / 2 + half, hh};
 }
 
 void MapPanel::step_camera() {
@@ -158,8 +169,15 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   const core::GameController& controller = *game_.controller;
   if (ground && (ground->cash > ground->prestige_require || stat == 1))
     canvas.sprite(static_cast<int>(presentation::Sprite::prestige), 0, 8, hh, 1, 1, 0, runtime::kWhite, 0.8);
+  canvas.touch_area("map button", ww - 200, hh - 100, ww, hh);
+  if (ground && (ground->cash > ground->prestige_require || stat == 1))
+    canvas.touch_area("prestige button", 0, hh - 100, 200, hh);
   canvas.triangle(ww - 140, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
   canvas.triangle(ww - 20, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
+  if (!controller.inven.empty() && show_inven == 0) {
+    const runtime::Box b = inventory_button(ww, hh);
+    canvas.touch_area("inventory", b.left, b.top, b.right, b.bottom);
+  }
   if (!controller.inven.empty() && show_inven == 0)
     canvas.sprite(static_cast<int>(presentation::Sprite::inven_icon), 0, ww / 2, hh, 1, 1, 0, runtime::kWhite,
                   1);
@@ -173,6 +191,8 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
                 {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top,
                  runtime::Colour::hex(0x008000), stat == 1 ? 1 : fade_alpha, -1});
     if (canvas.surface_exists(upg)) canvas.draw_surface(upg, 50, 150, stat == 1 ? 1 : fade_alpha);
+    const runtime::Box take = prestige_take_button(ww, hh);
+    canvas.touch_area("take prestige", take.left, take.top, take.right, take.bottom);
   }
 }
 

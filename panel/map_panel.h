@@ -43,6 +43,8 @@ class MapPanel final : public runtime::Entity {
  private:
   void press_buttons();
   void step_camera();
+  // Where a tap opens the inventory row, in the screen's units.
+  runtime::Box inventory_button(double ww, double hh) const;
   void step_prestige_fade();
   // Redraws the prestige view's surface and takes the prestige when its button is pressed.
   void update_prestige_view();

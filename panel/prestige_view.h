@@ -19,7 +19,10 @@ constexpr double kPrestigeSurfaceX = 50, kPrestigeSurfaceY = 150;
 double prestige_progress(const grounds::Ground& ground);
 
 // Draws the content in surface pixels, for a window `window_width` wide.
-void draw_prestige_content(runtime::Canvas& canvas, const grounds::Ground& ground, double window_width);
+// On a screen too low for the view (the UI scale of a small window), its rows close up so that the
+// button, at its own height, still stands inside the window.
+void draw_prestige_content(runtime::Canvas& canvas, const grounds::Ground& ground, double window_width,
+                           double window_height = 1080);
 
 // The backdrop the view lays over the play screen, in window pixels.
 inline runtime::Box prestige_view_area(double window_width, double window_height) {
@@ -27,8 +30,8 @@ inline runtime::Box prestige_view_area(double window_width, double window_height
 }
 
 // The button that takes the prestige, as the screen shows it.
-runtime::Box prestige_take_button(double window_width);
-// Whether a world point lies on the button as the screen shows it.
-bool on_prestige_take_button(double x, double y, double window_width);
+runtime::Box prestige_take_button(double window_width, double window_height = 1080);
+// Whether a point of the screen lies on the button as the screen shows it.
+bool on_prestige_take_button(double x, double y, double window_width, double window_height = 1080);
 
 }  // namespace panel

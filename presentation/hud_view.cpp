@@ -292,15 +292,14 @@ void draw_bonus_column(const core::Game& game, runtime::Canvas& canvas) {
   double n = 0;
   for (const BonusKind& k : kBonuses)
     if (bonuses.*k.durat != 0) ++n;
-  // The window shows the 1920 by 1080 view one to one, so the pointer's world units are the HUD's pixels.
   const runtime::Pointer& p = game.pointer();
   double y = game.g.HH / 2 - (n - 1) / 2 * kBonusSpacing;
   for (std::size_t i = 0; i < kBonuses.size(); ++i) {
     const BonusKind& k = kBonuses[i];
     if (bonuses.*k.durat == 0) continue;
     canvas.sprite(id(Sprite::bonus), static_cast<double>(i), -16, y);
-    if (p.held && p.x < kBonusTouchRight && in_range(p.y, y - kBonusReach, y + kBonusReach))
-      hud_text(canvas, runtime::plain_number(bonuses.*k.value) + k.tooltip, kTooltipX, p.y,
+    if (p.held && p.window_x < kBonusTouchRight && in_range(p.window_y, y - kBonusReach, y + kBonusReach))
+      hud_text(canvas, runtime::plain_number(bonuses.*k.value) + k.tooltip, kTooltipX, p.window_y,
                style(Font::m, readable_on_sky(kGreen, game.controller->time), HAlign::left, VAlign::middle));
     y += kBonusSpacing;
   }
@@ -357,6 +356,8 @@ void draw_hud(core::Game& game, runtime::Canvas& canvas) {
   }
   draw_unsaved_notice(game, canvas);
   draw_tutorial(canvas, game.g.WW, c.tutorial, c.ani_runner);
+  // A page turns with a tap anywhere.
+  if (tutorial_page(c.tutorial)) canvas.touch_area("tutorial page", 0, 0, game.g.WW, game.g.HH);
 }
 
 }  // namespace presentation

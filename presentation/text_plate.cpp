@@ -66,6 +66,10 @@ Plate plate_for(Colour text, bool additive, double ratio, Colour light_shade) {
   return {light_shade, std::min(light, 1.0), false};
 }
 
+double plate_alpha(Colour text, Colour shade, double ratio) {
+  return least_alpha(text, false, shade, ratio);
+}
+
 Plate plate_for(Colour text, bool additive, double ratio) {
   return plate_for(text, additive, ratio, kLightPlate);
 }

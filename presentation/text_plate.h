@@ -22,6 +22,9 @@ struct Plate {
 // apart from the plate whatever lies behind the plate: a dark one, or a light one of `light_shade`.
 Plate plate_for(runtime::Colour text, bool additive, double ratio, runtime::Colour light_shade);
 Plate plate_for(runtime::Colour text, bool additive, double ratio);
+// The least opacity of a plate of `shade` under which `text` stands `ratio` apart over any backdrop; above 1
+// when none does.
+double plate_alpha(runtime::Colour text, runtime::Colour shade, double ratio);
 
 // The box a text covers as the canvas lays it out, by its alignment.
 runtime::Box text_extent(runtime::Canvas& canvas, std::string_view s, double x, double y,

@@ -64,6 +64,10 @@ class Canvas {
   virtual double text_height(std::string_view s, Font f, double wrap_width) = 0;
   // False for the canvas of frames that nobody sees: what is drawn through it, into surfaces too, is lost.
   virtual bool reaches_screen() const { return true; }
+  // From now on what is drawn on the screen (not into surfaces) is drawn `scale` times as large, about the
+  // picture's top-left corner, and no text there is smaller than `least_text` picture units: a smaller
+  // font grows, and so do its measures. 1 and 0 draw as given. A canvas that only draws ignores it.
+  virtual void set_ui_scale(double /*scale*/, double /*least_text*/) {}
   // Says where a touch area lies this frame, for the layout report; draws nothing.
   virtual void touch_area(std::string_view /*name*/, double /*left*/, double /*top*/, double /*right*/,
                           double /*bottom*/) {}

@@ -28,22 +28,28 @@ std::string number(double v) {
   return buf;
 }
 
-void box(std::string& out, const Box& b, double css) {
-  out += "\"x\":" + number(b.left * css) + ",\"y\":" + number(b.top * css) +
+struct Place {
+  double per_unit, left, top;
+};
+
+void box(std::string& out, const Box& b, const Place& at) {
+  const double css = at.per_unit;
+  out += "\"x\":" + number(at.left + b.left * css) + ",\"y\":" + number(at.top + b.top * css) +
          ",\"w\":" + number((b.right - b.left) * css) + ",\"h\":" + number((b.bottom - b.top) * css);
 }
 
 }  // namespace
 
-std::string LayoutReport::json(double css, double ui_scale) const {
-  std::string out = "{\"css_per_unit\":" + number(css) + ",\"ui_scale\":" + number(ui_scale) + ",\"texts\":[";
+std::string LayoutReport::json(double css, double left, double top, double ui_scale) const {
+  const Place at{css, left, top};
+  std::string out = "{\"per_unit\":" + number(css) + ",\"ui_scale\":" + number(ui_scale) + ",\"texts\":[";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const LaidText& t = texts[i];
     if (i) out += ',';
     out += "{\"text\":";
     escaped(out, t.text);
     out += ',';
-    box(out, t.box, css);
+    box(out, t.box, at);
     out += ",\"size\":" + number(t.size * css) + "}";
   }
   out += "],\"touch\":[";
@@ -52,7 +58,7 @@ std::string LayoutReport::json(double css, double ui_scale) const {
     out += "{\"name\":";
     escaped(out, touches[i].name);
     out += ',';
-    box(out, touches[i].box, css);
+    box(out, touches[i].box, at);
     out += '}';
   }
   out += "]}";

@@ -31,9 +31,10 @@ struct LayoutReport {
     texts.clear();
     touches.clear();
   }
-  // The report with every box and size also in CSS pixels (the window's own coordinates), at
-  // `css_per_unit` of them per picture unit; `ui_scale` is the scale the screen's elements were drawn at.
-  std::string json(double css_per_unit, double ui_scale) const;
+  // The report with every box and size in the window's own pixels (CSS pixels in the browser): the picture
+  // stands at (left, top) in the window, `per_unit` of them to a picture unit; `ui_scale` is the scale the
+  // screen's elements were drawn at.
+  std::string json(double per_unit, double left, double top, double ui_scale) const;
 };
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/audio.h"
@@ -31,6 +32,13 @@ class Platform {
   virtual Audio& audio() = 0;
   virtual Size display_size() = 0;
   virtual Size window_size() = 0;
+  // The window's size in its own coordinates: CSS pixels in the browser, the desktop's pixels (or points
+  // on a scaled desktop) elsewhere. How large texts and buttons must be drawn follows from it.
+  virtual Size window_pixels() { return window_size(); }
+  // From now on each drawn frame notes where its texts and touch areas lie; layout_json gives the last
+  // one's (layout_report.h), empty where nothing is drawn.
+  virtual void report_layout() {}
+  virtual std::string layout_json(double /*ui_scale*/) { return {}; }
   virtual void resize_window(Size size) = 0;
   // Called once before each frame: gathers input; false when the player closed the game.
   virtual bool begin_frame(long frame_number) = 0;

@@ -94,6 +94,11 @@ void StillPicture::draw_surface_part(int surface, double left, double top, doubl
   next(Kind::surface_part, surface, {left, top, width, height, x, y, alpha}, {});
 }
 
+void StillPicture::set_ui_scale(double scale, double least_text) {
+  inner().set_ui_scale(scale, least_text);
+  next(Kind::ui_scale, 0, {scale, least_text}, {});
+}
+
 void StillPicture::draw_again() {
   if (!framed_) return;
   Canvas& c = inner();
@@ -134,9 +139,13 @@ void StillPicture::draw_again() {
       case Kind::surface_part:
         if (c.surface_exists(k.id)) c.draw_surface_part(k.id, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
         break;
+      case Kind::ui_scale:
+        c.set_ui_scale(v[0], v[1]);
+        break;
     }
   }
   c.set_additive(false);
+  c.set_ui_scale(1, 0);
 }
 
 }  // namespace runtime

@@ -48,6 +48,10 @@ class StillPicture final : public Canvas {
     return inner().text_height(s, f, wrap_width);
   }
   bool reaches_screen() const override { return inner().reaches_screen(); }
+  void set_ui_scale(double scale, double least_text) override;
+  void touch_area(std::string_view name, double left, double top, double right, double bottom) override {
+    inner().touch_area(name, left, top, right, bottom);
+  }
 
  private:
   enum class Kind {
@@ -61,7 +65,8 @@ class StillPicture final : public Canvas {
     triangle,
     text,
     surface,
-    surface_part
+    surface_part,
+    ui_scale
   };
   struct Call {
     Kind kind = Kind::rect;

@@ -170,8 +170,10 @@ void World::step(const Pointer& pointer) {
     if (live(draw_order_[i])) draw_order_[i]->draw_world(canvas);
   merge_new();
   sort_draw_order();
+  canvas.set_ui_scale(ui_scale_, least_text_);
   for (std::size_t i = 0; i < draw_order_.size(); ++i)
     if (live(draw_order_[i])) draw_order_[i]->draw_screen(canvas);
+  canvas.set_ui_scale(1, 0);
 
   saves_.sync_pending();
   sweep_removed();

@@ -53,6 +53,11 @@ class World {
   // The frame's draw phases go through `canvas` (one that passes them on to the platform's), or through the
   // platform's own canvas when it is nullptr.
   void draw_through(Canvas* canvas) { draw_canvas_ = canvas; }
+  // The screen draws of the frames from now on are drawn at this scale and text size (Canvas::set_ui_scale).
+  void set_ui_scale(double scale, double least_text) {
+    ui_scale_ = scale;
+    least_text_ = least_text;
+  }
 
   const Pointer& pointer() const { return pointer_; }
   Platform& platform() { return platform_; }
@@ -93,6 +98,7 @@ class World {
   std::function<void(World&)> pending_restart_;
   Pointer pointer_;
   long frames_run_ = 0;
+  double ui_scale_ = 1, least_text_ = 0;
 };
 
 }  // namespace runtime

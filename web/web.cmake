@@ -45,7 +45,7 @@ target_compile_definitions(tarrowmark PRIVATE TARROWMARK_VERSION="${PROJECT_VERS
 set_target_properties(tarrowmark PROPERTIES SUFFIX ".js")
 set(WEB_LINK_OPTIONS
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,UTF8ToString
   -sEXIT_RUNTIME=0 -lidbfs.js -lopenal)
 target_link_options(tarrowmark PRIVATE ${WEB_LINK_OPTIONS})
 

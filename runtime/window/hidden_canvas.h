@@ -19,6 +19,8 @@ class HiddenCanvas final : public DiscardingCanvas {
     return real_.text_height(s, f, wrap_width);
   }
   bool reaches_screen() const override { return false; }
+  // Measures follow the scale the screen would be drawn at.
+  void set_ui_scale(double scale, double least_text) override { real_.set_ui_scale(scale, least_text); }
 
  private:
   Canvas& real_;

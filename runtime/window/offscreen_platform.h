@@ -26,6 +26,7 @@ class OffscreenPlatform final : public Platform {
   ~OffscreenPlatform() override;
 
   void set_script(const std::vector<PointerEvent>& events) { input_.set_script(events); }
+  void press_keys_at(long frame_number, Keys keys) { input_.press_keys_at(frame_number, keys); }
   // Writes the picture of the last frame.
   bool save_png(const std::filesystem::path& file);
   // Whether what did not change is drawn from a kept layer (on from the start, as in the window).
@@ -42,6 +43,14 @@ class OffscreenPlatform final : public Platform {
   Audio& audio() override { return audio_; }
   Size display_size() override { return {kPictureWidth, kPictureHeight}; }
   Size window_size() override { return {kPictureWidth, kPictureHeight}; }
+  // The picture is always 1920 by 1080; the window it stands for may be another size, for the UI scale.
+  void set_window_pixels(Size size) { pixels_ = size; }
+  Size window_pixels() override { return pixels_; }
+  void report_layout() override { canvas_->set_layout_report(&layout_); }
+  std::string layout_json(double ui_scale) override {
+    const Viewport v = fit_picture({pixels_.width, pixels_.height});
+    return layout_.json(v.scale, v.x, v.y, ui_scale);
+  }
   void resize_window(Size) override {}
   bool begin_frame(long frame_number) override;
   Pointer pointer() override { return input_.pointer(); }
@@ -59,6 +68,8 @@ class OffscreenPlatform final : public Platform {
   SilentAudio audio_;
   HeadlessPlatform input_;
   long first_drawn_frame_ = 0;
+  Size pixels_{kPictureWidth, kPictureHeight};
+  LayoutReport layout_;
   bool drawing_ = true;
 };
 

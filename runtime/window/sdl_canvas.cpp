@@ -196,7 +196,7 @@ void SdlCanvas::place_on_screen() {
 void SdlCanvas::place_on(SDL_Texture* target) {
   flush_batch();
   SDL_SetRenderTarget(renderer_, target);
-  place_ = {viewport_.x, viewport_.y, viewport_.scale};
+  place_ = {viewport_.x, viewport_.y, viewport_.scale * (target ? 1 : ui_scale_)};
   // Nothing of the picture spills onto the bars.
   const SDL_Rect clip = picture_rect();
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -207,6 +207,8 @@ void SdlCanvas::begin_picture(Extent drawable) {
   flush_batch();
   viewport_ = fit_picture(drawable);
   text_->set_pixel_scale(viewport_.scale);
+  ui_scale_ = 1;
+  least_text_ = 0;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The background is the clear itself and only the bars are filled: a clear costs next to nothing, while
@@ -516,18 +518,21 @@ void SdlCanvas::triangle(double x1, double y1, double x2, double y2, double x3, 
 void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& style) {
   flush_batch();
   if (drawing_nowhere_ || style.alpha <= 0 || s.empty()) return;
+  const double g = grow(style.font);
   if (report_ && !SDL_GetRenderTarget(renderer_)) {
-    const double w = style.wrap_width > 0 ? std::min(text_->width(s, style.font), style.wrap_width)
-                                          : text_->width(s, style.font);
-    const double h = text_->height(s, style.font, style.wrap_width);
+    const double w = style.wrap_width > 0 ? std::min(text_width(s, style.font), style.wrap_width)
+                                          : text_width(s, style.font);
+    const double h = text_height(s, style.font, style.wrap_width);
     double left = x, top = y;
     if (style.halign == HAlign::centre) left -= w / 2;
     if (style.halign == HAlign::right) left -= w;
     if (style.valign == VAlign::middle) top -= h / 2;
     if (style.valign == VAlign::bottom) top -= h;
+    // In picture units: the screen's units at the UI scale.
+    const double u = ui_scale_;
     report_->texts.push_back({std::string(s),
-                              {left, top, left + w, top + h},
-                              text_->size(style.font),
+                              {left * u, top * u, (left + w) * u, (top + h) * u},
+                              SdlText::size(style.font) * g * u,
                               style.colour,
                               style.alpha,
                               additive_});
@@ -537,12 +542,29 @@ void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& st
   call.text = s;
   call.style = style;
   if (keep(std::move(call))) return;
-  text_->draw(s, x, y, style, place_, additive_);
+  text_->draw(s, x, y, style, place_, additive_, g);
+}
+
+void SdlCanvas::set_ui_scale(double scale, double least_text) {
+  if (scale <= 0) scale = 1;
+  if (scale == ui_scale_ && least_text == least_text_) return;
+  flush_batch();
+  // The kept layer holds calls at the picture's own scale: it is laid before anything scaled is drawn.
+  if (kept_ && scale != 1) kept_->end_frame(*this);
+  ui_scale_ = scale;
+  least_text_ = least_text;
+  if (!SDL_GetRenderTarget(renderer_)) place_.scale = viewport_.scale * ui_scale_;
+}
+
+double SdlCanvas::grow(Font f) const {
+  if (least_text_ <= 0 || SDL_GetRenderTarget(renderer_)) return 1;
+  return std::max(1.0, least_text_ / (SdlText::size(f) * ui_scale_));
 }
 
 void SdlCanvas::touch_area(std::string_view name, double left, double top, double right, double bottom) {
+  const double u = ui_scale_;
   if (report_ && !SDL_GetRenderTarget(renderer_))
-    report_->touches.push_back({std::string(name), {left, top, right, bottom}});
+    report_->touches.push_back({std::string(name), {left * u, top * u, right * u, bottom * u}});
 }
 
 int SdlCanvas::create_surface(int width, int height) {
@@ -685,7 +707,8 @@ bool SdlCanvas::make_layer() {
 }
 
 bool SdlCanvas::keep(DrawCall call) {
-  if (!kept_ || layer_broken_ || replaying_ || plain_ || SDL_GetRenderTarget(renderer_)) return false;
+  if (!kept_ || layer_broken_ || replaying_ || plain_ || ui_scale_ != 1 || SDL_GetRenderTarget(renderer_))
+    return false;
   call.additive = additive_;
   return kept_->take(call, *this);
 }

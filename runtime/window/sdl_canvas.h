@@ -79,9 +79,11 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   void draw_surface_part(int surface, double left, double top, double width, double height, double x,
                          double y, double alpha) override;
   void touch_area(std::string_view name, double left, double top, double right, double bottom) override;
-  double text_width(std::string_view s, Font f) override { return text_->width(s, f); }
+  void set_ui_scale(double scale, double least_text) override;
+  double text_width(std::string_view s, Font f) override { return text_->width(s, f) * grow(f); }
   double text_height(std::string_view s, Font f, double wrap_width) override {
-    return text_->height(s, f, wrap_width);
+    const double g = grow(f);
+    return text_->height(s, f, wrap_width > 0 ? wrap_width / g : wrap_width) * g;
   }
 
   bool premultiplied_blending() const { return premultiplied_; }
@@ -200,6 +202,10 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   Viewport viewport_;
   Placement place_;  // of the current target
   LayoutReport* report_ = nullptr;
+  double ui_scale_ = 1, least_text_ = 0;
+  // How much larger than its own size a font is drawn on the screen, so that it is no smaller than the
+  // least text at the UI scale.
+  double grow(Font f) const;
   bool text_hidden_ = false;
   bool drawing_nowhere_ = false;  // the target surface was lost; draws go nowhere until reset_target
   std::map<int, Surface> surfaces_;

@@ -71,8 +71,7 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlText::~SdlText() {
   forget_textures();
-  for (TTF_Font* f : render_)
-    if (f) TTF_CloseFont(f);
+  close_render_sets();
   for (TTF_Font* f : layout_)
     if (f) TTF_CloseFont(f);
 }
@@ -83,12 +82,26 @@ void SdlText::set_pixel_scale(double pixel_scale) {
   if (quantised == pixel_scale_) return;
   pixel_scale_ = quantised;
   forget_textures();
-  for (std::size_t i = 0; i < kFaces.size(); ++i) {
-    if (render_[i]) TTF_CloseFont(render_[i]);
-    int size = std::max(4, static_cast<int>(std::lround(kFaces[i].size * quantised)));
-    render_[i] = open_font(kFaces[i], size);
-    render_ratio_[i] = static_cast<double>(size) / kFaces[i].size;
+  close_render_sets();
+}
+
+void SdlText::close_render_sets() {
+  for (auto& [eighths, set] : render_)
+    for (TTF_Font* f : set.fonts)
+      if (f) TTF_CloseFont(f);
+  render_.clear();
+}
+
+SdlText::RenderSet& SdlText::render_set(int eighths) {
+  auto [it, fresh] = render_.try_emplace(eighths);
+  if (fresh) {
+    for (std::size_t i = 0; i < kFaces.size(); ++i) {
+      int size = std::max(4, static_cast<int>(std::lround(kFaces[i].size * eighths / 8.0)));
+      it->second.fonts[i] = open_font(kFaces[i], size);
+      it->second.ratio[i] = static_cast<double>(size) / kFaces[i].size;
+    }
   }
+  return it->second;
 }
 
 double SdlText::size(Font f) {
@@ -124,29 +137,31 @@ double SdlText::height(std::string_view s, Font f, double wrap_width) {
 }
 
 void SdlText::draw(std::string_view s, double x, double y, const TextStyle& style, const Placement& at,
-                   bool additive) {
+                   bool additive, double grow) {
   const Font f = style.font;
-  auto lines = break_lines(s, style.wrap_width, [&](std::string_view l) { return line_width(l, f); });
-  const double skip = line_skip(f);
+  auto lines = break_lines(s, style.wrap_width, [&](std::string_view l) { return line_width(l, f) * grow; });
+  const double skip = line_skip(f) * grow;
   const double block = static_cast<double>(lines.size()) * skip;
   double top = y;
   if (style.valign == VAlign::middle) top -= block / 2;
   if (style.valign == VAlign::bottom) top -= block;
 
   const double a = std::clamp(style.alpha, 0.0, 1.0);
-  const auto ratio = render_ratio_[static_cast<std::size_t>(f)];
+  // Steps of an eighth, as for the window's own scale.
+  const int eighths = std::max(2, static_cast<int>(std::lround(at.scale * grow * 8)));
+  const double ratio = render_set(eighths).ratio[static_cast<std::size_t>(f)];
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     if (line.empty()) continue;
-    const Line* tex = rendered(line, f);
+    const Line* tex = rendered(line, f, eighths);
     if (!tex) continue;
-    double w = line_width(line, f);
+    double w = line_width(line, f) * grow;
     double left = x;
     if (style.halign == HAlign::centre) left -= w / 2;
     if (style.halign == HAlign::right) left -= w;
     // The texture has the render font's pixels, shown at the layout font's size; whole-pixel corners
     // keep the glyphs as crisp as the font rendered them.
-    const double to_drawable = at.scale / ratio;
+    const double to_drawable = at.scale * grow / ratio;
     SDL_FRect dst{static_cast<float>(std::round(at.x0 + left * at.scale)),
                   static_cast<float>(std::round(at.y0 + (top + static_cast<double>(i) * skip) * at.scale)),
                   static_cast<float>(tex->w * to_drawable), static_cast<float>(tex->h * to_drawable)};
@@ -157,17 +172,20 @@ void SdlText::draw(std::string_view s, double x, double y, const TextStyle& styl
   }
 }
 
-const SdlText::Line* SdlText::rendered(std::string_view line, Font f) {
+const SdlText::Line* SdlText::rendered(std::string_view line, Font f, int eighths) {
   const std::uint64_t now = clock_();
   std::string key = cache_key(line, f);
+  // Lines of one font rendered for two scales are two textures.
+  key.insert(1, std::to_string(eighths) + ":");
   if (auto it = cache_.find(key); it != cache_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
     it->second.age->drawn_at = now;
     evict_to_fit(now);
     return &it->second;
   }
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(render_[static_cast<std::size_t>(f)], key.c_str() + 1,
-                                                SDL_Color{255, 255, 255, 255});
+  const std::string text(line);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(render_set(eighths).fonts[static_cast<std::size_t>(f)],
+                                                text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Line l;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,10 +37,12 @@ class SdlText {
   static double size(Font f);
   double height(std::string_view s, Font f, double wrap_width);
 
-  // Renders glyphs at `pixel_scale` drawable pixels per picture unit from now on.
+  // The drawable's pixels per picture unit from now on: fonts made for another scale go.
   void set_pixel_scale(double pixel_scale);
+  // Draws `grow` times the font's size (measures and wrapping grow alike), its glyphs rendered for the
+  // placement's scale.
   void draw(std::string_view s, double x, double y, const TextStyle& style, const Placement& at,
-            bool additive);
+            bool additive, double grow = 1);
 
   // After the renderer lost its textures.
   void forget_textures();
@@ -65,16 +68,23 @@ class SdlText {
     std::list<Age>::iterator age;
   };
 
+  // The fonts rendered for one scale: the drawable's pixels per picture unit, in eighths.
+  struct RenderSet {
+    std::array<TTF_Font*, kFonts> fonts{};
+    std::array<double, kFonts> ratio{};  // render size over layout size
+  };
+
   TTF_Font* layout_font(Font f) { return layout_[static_cast<std::size_t>(f)]; }
   double line_width(std::string_view line, Font f);
   double line_skip(Font f);
-  const Line* rendered(std::string_view line, Font f);
+  RenderSet& render_set(int eighths);
+  void close_render_sets();
+  const Line* rendered(std::string_view line, Font f, int eighths);
   void evict_to_fit(std::uint64_t now);
 
   SDL_Renderer* renderer_;
   std::array<TTF_Font*, kFonts> layout_{};  // at the game's sizes: every measure comes from these
-  std::array<TTF_Font*, kFonts> render_{};  // at the drawable's scale: these make the pixels
-  std::array<double, kFonts> render_ratio_{};
+  std::map<int, RenderSet> render_;         // these make the pixels, opened as they are first drawn
   double pixel_scale_ = 0;
   std::unordered_map<std::string, Line> cache_;
   std::list<Age> ages_;  // most recently drawn first

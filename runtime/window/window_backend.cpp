@@ -20,6 +20,7 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
     auto p = window::OffscreenPlatform::open(options.first_drawn_frame, options.assets.art, why);
     if (p) p->set_kept_layer(options.kept_layer);
     if (p) p->set_script(options.script);
+    if (p) p->set_window_pixels(options.window_pixels);
     out = std::move(p);
 #endif
   } else {

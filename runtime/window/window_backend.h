@@ -20,6 +20,9 @@ struct WindowOptions {
   // picture is drawn (the earlier ones only run the game).
   std::vector<PointerEvent> script;
   long first_drawn_frame = 1;
+  // Off screen only: the size of window the screen's elements are laid out for (the picture stays 1920
+  // by 1080).
+  Size window_pixels{1920, 1080};
   // Off screen only: whether what did not change is drawn from a kept layer, as the window does.
   bool kept_layer = true;
   // On screen only: where the window opens; by default fitted to the display.

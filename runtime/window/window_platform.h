@@ -45,6 +45,15 @@ class WindowPlatform final : public Platform {
   // The game always draws the one picture; the window shows it letterboxed at any size.
   Size window_size() override { return {kPictureWidth, kPictureHeight}; }
   void resize_window(Size size) override;
+  Size window_pixels() override {
+    const Extent e = window_extent();
+    return {e.width, e.height};
+  }
+  void report_layout() override { canvas_->set_layout_report(&layout_); }
+  std::string layout_json(double ui_scale) override {
+    const Viewport v = fit_picture(window_extent());
+    return layout_.json(v.scale, v.x, v.y, ui_scale);
+  }
   bool begin_frame(long frame_number) override;
   Pointer pointer() override { return pointer_; }
   Keys keys() override { return keys_; }
@@ -108,6 +117,7 @@ class WindowPlatform final : public Platform {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<HiddenCanvas> hidden_;
   std::unique_ptr<Audio> audio_;
+  LayoutReport layout_;
   PointerTracker tracker_;
   Pointer pointer_;
   Keys keys_, next_keys_;

@@ -121,6 +121,7 @@ TEST_F(TitleTest, DrawsNameMakerPromptCreditAndAGround) {
   ASSERT_NE(title, nullptr);
   RecordingCanvas canvas;
   title->draw_world(canvas);
+  title->draw_screen(canvas);
   const auto* name = canvas.find_text("Tarrowmark");
   const auto* maker = canvas.find_text("A Quorvel's game");
   const auto* prompt = canvas.find_text("Tap to start");

@@ -320,6 +320,7 @@ async function checkPicture(browser, png, viewport, when) {
     fs.writeFileSync(path.join(out, 'page-' + w + 'x' + h + '.png'), await page.screenshot());
   }
   await require('./progress_in_browser.js')(browser, url, out, { until, sleep, fail });
+  const sizes = await require('./layout_in_browser.js')(browser, url, out, { until, sleep, fail });
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
   await browser.close();
 
@@ -358,6 +359,7 @@ async function checkPicture(browser, png, viewport, when) {
     ...memory,
     renderer_rss_bytes: processes.renderer,
     gpu_rss_bytes: processes.gpu,
+    ...sizes,
   };
   fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log(JSON.stringify(figures));

@@ -7,6 +7,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { tapArea } = require('./layout_in_browser.js');
 
 // The exported text as a map from each save's name to its text.
 function unpack(text, fail) {
@@ -39,8 +40,8 @@ module.exports = async function progressInBrowser(browser, url, out, { until, sl
     await page.touchscreen.tap((viewport.width - 1920 * s) / 2 + x * s, (viewport.height - 1080 * s) / 2 + y * s);
     await sleep(300);
   };
-  // The menu's rows stand 100 units apart from 200 down (Export is the sixth, Import the seventh).
-  const row = (i) => tapAt(576, 200 + 100 * i);
+  // The menu's rows where the game says it laid them (Export is the sixth, Import the seventh).
+  const row = (i) => tapArea(page, 'menu row ' + i, { until, sleep });
   const saves = () => page.evaluate(() => Object.fromEntries(FS.readdir('/saves')
     .filter((n) => FS.isFile(FS.stat('/saves/' + n).mode))
     .map((n) => [n, FS.readFile('/saves/' + n, { encoding: 'utf8' })])));
@@ -56,7 +57,7 @@ module.exports = async function progressInBrowser(browser, url, out, { until, sl
   await until('a first frame for the export', () => page.evaluate(() => window.Module && Module.gameFrames), 30);
   await tapAt(960, 540);  // from the title into the game
   await sleep(1500);
-  await tapAt(52, 172);  // the gear
+  await tapArea(page, 'gear', { until, sleep });
   await row(5);
   const file = await until('the export downloaded', () =>
     fs.readdirSync(downloads).find((f) => /^tarrowmark-progress-.*\.txt$/.test(f)), 10);
@@ -84,9 +85,9 @@ module.exports = async function progressInBrowser(browser, url, out, { until, sl
 
   // Play on (the ground saves every 2 s), then import the export: the saves are the exported ones again,
   // in the browser's storage too, and the game starts again from its title.
-  await tapAt(576, 200);  // Resume
+  await row(0);  // Resume
   await until('the saves changed by play', async () => (await saves())['0Ground.txt'] !== files.get('0Ground.txt'), 10);
-  await tapAt(52, 172);
+  await tapArea(page, 'gear', { until, sleep });
   heard = said.length;
   await pick(path.join(downloads, file));
   await until('the import done', () => saidSince(heard, 'Progress imported'), 10);

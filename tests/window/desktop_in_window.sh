@@ -1,13 +1,16 @@
 #!/bin/bash
 # The game at home on a desktop, in a real window under Xvfb: fullscreen and back after a resize show the
 # whole picture, the pause menu's Quit saves and ends the game, and the next launch opens the window at the
-# size it was left. Usage: desktop_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) without Xvfb or
-# xdotool.
+# size it was left. In a small window (844 by 390, a phone held sideways) the layout the game reports
+# (--layout-report) has no text below 12 pixels and no touch area below 44 by 44, on the title, the play
+# screen and the pause menu. Usage: desktop_in_window.sh PATH/TO/tarrowmark. Exits 77 (skipped) without
+# Xvfb, xdotool or python3.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/layout_check.sh"
 
 game=$1
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool import convert python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -30,10 +33,11 @@ fail() {
 
 start_xvfb "$work" || { echo "skipped"; exit 77; }
 saves="$work/save"
+report="$work/layout.json"
 WIDTH=0 HEIGHT=0 X=0 Y=0
 
 launch() {
-  "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
+  "$game" --seed 5 --save-dir "$saves" --layout-report "$report" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
   [ -n "$window" ] || fail "no window named Tarrowmark appeared"
@@ -64,7 +68,14 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "${BASH_SOURCE[0]}")/../../
 [ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
 xdotool search --class "^${wm_class//./\\.}\$" | grep -qx "$window" ||
   fail "the window's class is not $wm_class, the desktop entry's StartupWMClass"
+xdotool windowsize "$window" 844 390
+wait_size 844 390 "made small"
+measure "on the title screen" 1.33 title
 click 960 540  # from the title into the game
+measure "on the play screen" 1.33 gear
+xdotool key --window "$window" Escape
+measure "on the pause menu" 1.33 "menu row 0"
+xdotool key --window "$window" Escape
 xdotool windowsize "$window" 1280 720
 wait_size 1280 720 "resized"
 

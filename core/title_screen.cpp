@@ -1,6 +1,8 @@
 // The title entity: set-up, bird flocks from the bottom right, the drawing, and the press that starts play.
 #include "core/title_screen.h"
 
+#include <vector>
+
 #include "core/game_controller.h"
 #include "core/game_session.h"
 #include "grounds/bird_flock.h"
@@ -30,7 +32,19 @@ void TitleScreen::on_create() {
   game_.g.HH = size.height;
   const runtime::SpriteInfo* ground = w.sprites().find(static_cast<int>(Sprite::ground));
   const int frames = ground ? ground->frames : 1;
-  sub = game_.rng().whole(0, frames - 1);
+  // A page still downloading the art has the art of some grounds only: the title shows one of those.
+  std::vector<int> here;
+  runtime::Canvas& canvas = platform.canvas();
+  for (int f = 0; f < frames; ++f)
+    if (canvas.art_here(static_cast<int>(Sprite::ground), f) &&
+        canvas.art_here(static_cast<int>(Sprite::map), f) &&
+        canvas.art_here(static_cast<int>(Sprite::road_all), f))
+      here.push_back(f);
+  if (static_cast<int>(here.size()) == frames || here.empty()) {
+    sub = game_.rng().whole(0, frames - 1);
+  } else {
+    sub = here[static_cast<std::size_t>(game_.rng().whole(0, static_cast<double>(here.size()) - 1))];
+  }
   timer[0] = game_.rng().whole(200, 600);
 }
 
@@ -53,7 +67,8 @@ void TitleScreen::send_flock() {
 }
 
 void TitleScreen::update() {
-  if (!game_.pointer().pressed) return;
+  // Play waits for the rest of the art.
+  if (!game_.pointer().pressed || !world().platform().canvas().all_art_here()) return;
   Game& game = game_;
   world().restart([&game](runtime::World& w) { start_game_room(game, w); });
 }
@@ -82,8 +97,9 @@ void TitleScreen::draw_screen(runtime::Canvas& canvas) {
   canvas.text("A Quorvel's game", kMargin, maker_top, {Font::m_t, HAlign::left, VAlign::top, kInk, 1, -1});
 
   const double bottom = hh - kMargin;
-  canvas.text("Tap to start", kMargin, bottom, {Font::l_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
-  const double credit_x = kMargin + canvas.text_width("Tap to start", Font::l_t) + 40;
+  const char* call = canvas.all_art_here() ? "Tap to start" : "Loading the grounds...";
+  canvas.text(call, kMargin, bottom, {Font::l_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
+  const double credit_x = kMargin + canvas.text_width(call, Font::l_t) + 40;
   canvas.text(kSoundCredit, credit_x, bottom, {Font::m_t, HAlign::left, VAlign::bottom, kInk, 1, -1});
   // A tap anywhere starts the game.
   canvas.touch_area("title", 0, 0, world().platform().window_size().width / game_.ui.scale, hh);

@@ -71,6 +71,14 @@ class Canvas {
   // Says where a touch area lies this frame, for the layout report; draws nothing.
   virtual void touch_area(std::string_view /*name*/, double /*left*/, double /*top*/, double /*right*/,
                           double /*bottom*/) {}
+  // Whether a sprite's frame is here to be drawn, and whether all the art is: false only where art still
+  // comes while the game runs (a page downloading it), and a frame not here is drawn as nothing meanwhile.
+  virtual bool art_here(int id, double frame) {
+    (void)id;
+    (void)frame;
+    return true;
+  }
+  virtual bool all_art_here() { return true; }
 };
 
 }  // namespace runtime

@@ -29,8 +29,8 @@ cmake --build build -j "$(nproc)" --target tarrowmark_art_pack tarrowmark
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-# Its frames are compressed already: the page loads it as it is.
-build/tarrowmark_art_pack "$site/sprites.pack" "$site"
+# The title's art and the rest: their frames are compressed already, so the page loads them as they are.
+build/tarrowmark_art_pack "$site/title.pack" "$site/sprites.pack" "$site"
 # The manifest's screenshots, drawn by the game off screen: the title, and the first ground once the
 # tutorial's five pages have been tapped through.
 shots=$(mktemp -d)
@@ -53,13 +53,21 @@ emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE
   ${TARROWMARK_WERROR:+-DTARROWMARK_WERROR=$TARROWMARK_WERROR} >/dev/null
 cmake --build build-web/wasm -j "$(nproc)"
 
-cp build-web/wasm/tarrowmark.js build-web/wasm/tarrowmark.wasm web/page/index.html web/page/start.js \
-  web/page/manifest.webmanifest "$site/"
+# The code and the fonts gzipped, which the page unpacks itself (any server will do); the fonts cut to the
+# glyphs of the game's texts.
+for file in tarrowmark.js tarrowmark.wasm; do
+  gzip -9 -n -c "build-web/wasm/$file" >"$site/$file.gz"
+done
+for font in DejaVuSans DejaVuSans-Bold; do
+  python3 tools/subset_font.py "/usr/share/fonts/truetype/dejavu/$font.ttf" "$site/$font.ttf"
+  gzip -9 -n "$site/$font.ttf"
+done
+cp web/page/index.html web/page/manifest.webmanifest "$site/"
 mkdir -p "$site/bench"
 cp build-web/wasm/tarrowmark_render_bench.js build-web/wasm/tarrowmark_render_bench.wasm "$site/bench/"
-for font in DejaVuSans DejaVuSans-Bold; do
-  gzip -9 -n -c "/usr/share/fonts/truetype/dejavu/$font.ttf" >"$site/$font.ttf.gz"
-done
+# The page's bars know every file's size beforehand.
+sizes=$(cd "$site" && for f in *.gz *.pack; do printf '"%s": %d, ' "$f" "$(stat -c %s "$f")"; done)
+sed "s/^const kSizes = SIZES;/const kSizes = { ${sizes%, } };/" web/page/start.js >"$site/start.js"
 # A new build is a new offline cache.
 version=$(find "$site" -type f -not -path "$site/screenshots/*" -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)
 sed "s/VERSION/$version/" web/page/sw.js >"$site/sw.js"

@@ -1,12 +1,18 @@
-// tarrowmark_art_pack PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and writes it
-// packed, with its geometry and hit masks, as the art pack the browser version loads; with a folder, also the
-// page's home-screen icons (a finished building on a square of grass) at 192 and 512 pixels, and a maskable
-// one whose building keeps inside the circle a phone may cut it to.
+// tarrowmark_art_pack TITLE_PACK PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and
+// writes it packed as the two art packs the browser version loads: the title's, with every sprite's geometry
+// and hit masks and the art of the title screen on the ground of the fewest bytes, which the page waits for,
+// and the pack of all the other art, which it downloads while the title plays. With a folder, also the page's
+// home-screen icons (a finished building on a square of grass) at 192 and 512 pixels, and a maskable one
+// whose building keeps inside the circle a phone may cut it to.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "presentation/art/estate_art.h"
 #include "presentation/art/sprite_art.h"
@@ -48,26 +54,79 @@ bool write_icon(int size, double fill, const std::filesystem::path& file) {
   return ok;
 }
 
+// The sprites of the title screen: its light and birds whole, and one ground's plate, land and detail.
+bool title_sprite(int id) {
+  using presentation::Sprite;
+  return id == static_cast<int>(Sprite::light_gradient) || id == static_cast<int>(Sprite::bird);
+}
+bool ground_sheet(int id) {
+  using presentation::Sprite;
+  return id == static_cast<int>(Sprite::ground) || id == static_cast<int>(Sprite::map) ||
+         id == static_cast<int>(Sprite::road_all);
+}
+
+struct Packed {
+  int id;
+  runtime::SpriteInfo info;
+  runtime::PackedSprite sprite;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s PACK [ICON_FOLDER]\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s TITLE_PACK PACK [ICON_FOLDER]\n", argv[0]);
     return 2;
   }
   runtime::SpriteRegistry registry;
   presentation::define_sprites(registry);
-  runtime::ArtPackWriter pack(argv[1]);
-  // Packed as the window keeps its art, only harder: the page hands the sprites to the window as they are.
-  presentation::draw_sprite_art(1, [&](int id, runtime::SpriteFrames frames) {
+  runtime::ArtPackWriter title(argv[1]), rest(argv[2]);
+  // Every sprite's geometry and masks, without art, in the title's pack: the game defines its sprites
+  // from it.
+  for (const auto& [id, geometry] : presentation::sprite_geometry()) {
+    runtime::PackedSprite none;
     const runtime::SpriteInfo* info = registry.find(id);
-    const runtime::PackedSprite packed = runtime::pack(std::move(frames), runtime::Packing::small);
-    pack.add(id, info ? *info : packed.info, packed);
-  });
-  if (!pack.finish()) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
+    title.add(id, info ? *info : geometry, none);
   }
+  // Packed as the window keeps its art, only harder: the page hands the sprites to the window as they are.
+  // The ground sheets' parts wait until the lightest ground is known, which the title's pack gets.
+  std::mutex mutex;
+  std::vector<Packed> sheets;
+  presentation::draw_sprite_art(1, [&](int id, runtime::SpriteFrames frames) {
+    // The game defines its sprites from every entry of the title's pack, the later over the earlier: those
+    // keep their masks. The other pack's are read for the art alone.
+    const runtime::SpriteInfo* info = registry.find(id);
+    runtime::SpriteInfo bare = frames.info;
+    bare.masks.clear();
+    runtime::PackedSprite packed = runtime::pack(std::move(frames), runtime::Packing::small);
+    if (title_sprite(id)) {
+      title.add(id, info ? *info : bare, packed);
+    } else if (ground_sheet(id)) {
+      std::lock_guard lock(mutex);
+      sheets.push_back({id, info ? *info : bare, std::move(packed)});
+    } else {
+      rest.add(id, bare, packed);
+    }
+  });
+  std::map<int, std::size_t> ground_bytes;
+  for (const Packed& p : sheets) ground_bytes[p.sprite.first_frame] += runtime::packed_size(p.sprite);
+  const int lightest =
+      std::min_element(ground_bytes.begin(), ground_bytes.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  for (Packed& p : sheets) {
+    if (p.sprite.first_frame == lightest) {
+      title.add(p.id, p.info, p.sprite);
+    } else {
+      p.info.masks.clear();
+      rest.add(p.id, p.info, p.sprite);
+    }
+  }
+  for (int i = 1; i <= 2; ++i)
+    if (!(i == 1 ? title : rest).finish()) {
+      std::fprintf(stderr, "cannot write %s\n", argv[i]);
+      return 1;
+    }
   // The plain icons' building fills about four fifths of them; a mask may keep only the middle 80 %
   // circle of the maskable one.
   struct Icon {
@@ -77,9 +136,9 @@ int main(int argc, char** argv) {
   };
   constexpr Icon kIcons[] = {
       {192, 0.8, "icon-192.png"}, {512, 0.8, "icon-512.png"}, {512, 0.56, "icon-maskable.png"}};
-  if (argc == 3)
+  if (argc == 4)
     for (const Icon& icon : kIcons) {
-      const std::filesystem::path file = std::filesystem::path(argv[2]) / icon.name;
+      const std::filesystem::path file = std::filesystem::path(argv[3]) / icon.name;
       if (!write_icon(icon.size, icon.fill, file)) {
         std::fprintf(stderr, "cannot write %s\n", file.c_str());
         return 1;

@@ -21,6 +21,8 @@ class HiddenCanvas final : public DiscardingCanvas {
   bool reaches_screen() const override { return false; }
   // Measures follow the scale the screen would be drawn at.
   void set_ui_scale(double scale, double least_text) override { real_.set_ui_scale(scale, least_text); }
+  bool art_here(int id, double frame) override { return real_.art_here(id, frame); }
+  bool all_art_here() override { return real_.all_art_here(); }
 
  private:
   Canvas& real_;

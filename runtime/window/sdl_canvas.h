@@ -86,6 +86,11 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
     return text_->height(s, f, wrap_width > 0 ? wrap_width / g : wrap_width) * g;
   }
 
+  // Art the canvas has not got yet is on its way (see art_here).
+  void set_art_to_come(bool on) { art_to_come_ = on; }
+  bool art_here(int id, double frame) override { return !art_to_come_ || art_->arrived(id, frame); }
+  bool all_art_here() override { return !art_to_come_; }
+
   bool premultiplied_blending() const { return premultiplied_; }
   // Each frame from now on notes where its texts and touch areas on the screen lie into `report`, cleared
   // as a frame begins; none stops it.
@@ -175,6 +180,7 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   std::unique_ptr<PreparedCopies> prepared_;  // software renderer only
   std::function<SDL_Surface*()> screen_;
   std::function<bool()> more_art_;
+  bool art_to_come_ = false;
   // The frame to draw, waited for if it has not come yet; nothing when it has no ink.
   SpriteTextures::Frame* ink(int id, double frame);
   std::unordered_map<Uint64, SDL_Texture*> discs_;

@@ -60,6 +60,9 @@ void catch_hang_up() {
 #endif
 
 #if defined(__EMSCRIPTEN__)
+// The one window of the page, which the page tells when more art has arrived.
+WindowPlatform* page_window = nullptr;
+
 // The browser loads the art drawn at resolution 1 only.
 double art_resolution(int) {
   return 1;
@@ -197,11 +200,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
   // The renderer draws flat pictures: a depth buffer the size of the window would only cost memory.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #if defined(__EMSCRIPTEN__)
-  // The page has no threads: the art, packed already, is read here.
-  if (p->art_source_)
-    p->art_source_(resolution, [raw = p.get()](int id, PackedSprite packed) {
-      raw->arriving_.push(id, std::move(packed));
-    });
+  // The page has no threads: the art it has placed, packed already, is read here. What it is still
+  // downloading comes later, through take_page_art.
+  p->read_page_art();
   p->arriving_.finish();
   p->renderer_ = create_renderer(p->window_, false);
   // A phone takes the page's WebGL context away when the player switches apps, a GPU reset takes it too.
@@ -277,10 +278,40 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
     return true;
   });
   p->choose_art_resolution();
+#if defined(__EMSCRIPTEN__)
+  p->take_art();
+  p->canvas_->set_art_to_come(EM_ASM_INT({
+                                Module.artRead = true;
+                                return Module.artToCome ? 1 : 0;
+                              }) != 0);
+  page_window = p.get();
+#endif
   return p;
 }
 
+#if defined(__EMSCRIPTEN__)
+void WindowPlatform::read_page_art() {
+  // The browser's art is drawn at resolution 1 only.
+  if (art_source_)
+    art_source_(1, [this](int id, PackedSprite packed) { arriving_.push(id, std::move(packed)); });
+}
+
+void WindowPlatform::take_page_art() {
+  read_page_art();
+  take_art();
+  canvas_->set_art_to_come(false);
+}
+
+// The page has placed the rest of the art, which it downloads while the title plays.
+extern "C" EMSCRIPTEN_KEEPALIVE void tarrowmark_art_arrived() {
+  if (page_window) page_window->take_page_art();
+}
+#endif
+
 WindowPlatform::~WindowPlatform() {
+#if defined(__EMSCRIPTEN__)
+  if (page_window == this) page_window = nullptr;
+#endif
   audio_.reset();
   hidden_.reset();
   canvas_.reset();

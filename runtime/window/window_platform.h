@@ -60,6 +60,10 @@ class WindowPlatform final : public Platform {
   bool fullscreen() override;
   void set_fullscreen(bool on) override;
   bool can_quit() override;
+#if defined(__EMSCRIPTEN__)
+  // Reads the art the page has placed since it was last read, and hands it to the canvas.
+  void take_page_art();
+#endif
   // The place of the window as a window: while fullscreen, the one it returns to.
   std::optional<WindowPlace> window_place() override;
   void place_window(const WindowPlace& place) override;
@@ -76,7 +80,9 @@ class WindowPlatform final : public Platform {
   // The drawable a frame is composed for: the screen's, or the CPU picture's share of it.
   Extent picture_extent() const;
   Point to_picture(double window_x, double window_y) const;
-  void toggle_fullscreen() { set_fullscreen(!fullscreen()); }
+  void toggle_fullscreen() {
+    set_fullscreen(!fullscreen());
+  }
   SDL_Rect display_bounds() const;
   Box usable_area() const;  // of the window's display
   // The window manager's frame around the window, as far as it is known yet.
@@ -102,6 +108,7 @@ class WindowPlatform final : public Platform {
   // Every event that arrived since the last frame, handled.
   void poll_events();
 #if defined(__EMSCRIPTEN__)
+  void read_page_art();
   // The page's WebGL context: while it is lost nothing is drawn (the game goes on); once it is restored the
   // renderer is made anew. False while there is nothing to draw on.
   bool follow_webgl_context();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,11 @@ class RecordingCanvas final : public runtime::Canvas {
     d.style = style;
   }
   bool reaches_screen() const override { return !hidden; }
+  bool art_here(int id, double frame) override { return !art_here_only || art_here_only(id, frame); }
+  bool all_art_here() override { return !art_here_only; }
+
+  // Set, only the frames it accepts are here, as in a page still downloading the rest of the art.
+  std::function<bool(int, double)> art_here_only;
   int create_surface(int, int) override { return next_surface_++; }
   bool surface_exists(int s) override { return s >= 0 && s < next_surface_; }
   void set_target(int) override {}

@@ -7,6 +7,7 @@
 #include "grounds/bird_flock.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
+#include "recording_platform.h"
 #include "test_session.h"
 
 namespace {
@@ -157,6 +158,37 @@ TEST_F(TitleTest, DrawsNameMakerPromptCreditAndAGround) {
   EXPECT_GT(map[0]->v[0], 960);
   EXPECT_GE(title->sub, 0);
   EXPECT_LE(title->sub, 9);
+}
+
+// A page that has the art of one ground only shows that ground, says it is loading the rest, and keeps the
+// player on the title until the rest is here.
+TEST(TitleWhileArtComes, ShowsAGroundItHasAndWaitsForTheRest) {
+  const std::filesystem::path folder = testing_support::fresh_folder();
+  testing_support::RecordingPlatform platform;
+  platform.canvas_.art_here_only = [](int, double frame) { return frame == 3; };
+  core::GameSession::Config config;
+  config.save_dir = folder;
+  config.seed = 11;
+  config.durable = false;
+  config.title_first = true;
+  {
+    core::GameSession session(config, &platform);
+    auto press = [&] {
+      const long f = session.frames_run();
+      platform.inner_.set_script({{f + 1, runtime::PointerAction::press, 600, 600},
+                                  {f + 2, runtime::PointerAction::release, 600, 600}});
+      session.run(2);
+    };
+    press();
+    EXPECT_EQ(session.game().controller, nullptr) << "still on the title";
+    EXPECT_EQ(platform.canvas_.sprites(static_cast<int>(Sprite::map)).at(0)->frame, 3);
+    EXPECT_NE(platform.canvas_.find_text("Loading the grounds..."), nullptr);
+    EXPECT_EQ(platform.canvas_.find_text("Tap to start"), nullptr);
+    platform.canvas_.art_here_only = nullptr;
+    press();
+    EXPECT_NE(session.game().controller, nullptr);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(TitleTest, WholeGameResetReturnsToTheTitle) {

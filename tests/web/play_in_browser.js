@@ -8,10 +8,9 @@
 
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
-const [url, site, out] = process.argv.slice(2);
+const [url, , out] = process.argv.slice(2);
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // Software WebGL, as on a machine without a graphics card.
 const kArgs = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
@@ -153,14 +152,92 @@ async function checkPicture(browser, png, viewport, when) {
   return seen;
 }
 
+// A phone in landscape: 844 by 390 CSS pixels at three device pixels each, by touch.
+const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// Whether an element of the page is shown.
+const shown = (page, id) => page.evaluate((i) => {
+  const e = document.getElementById(i);
+  return !!e && getComputedStyle(e).display !== 'none';
+}, id);
+
+// The first visit on a slow phone network (150 ms, 1.6 Mbit/s, the CPU four times slower), in a profile of its
+// own: when the loading screen with its bar shows, when the title plays, when the rest of the art is here, and
+// the bytes that came over the network.
+async function slowFirstVisit(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kPhone);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await until('the loading screen\'s bar', () => page.evaluate(() =>
+    performance.getEntriesByName('first-contentful-paint').length > 0 && !!document.getElementById('loaded')), 10);
+  await sleep(1500);
+  const loadingShot = await page.screenshot();
+  fs.writeFileSync(path.join(out, 'loading-844x390.png'), loadingShot);
+  const barWidth = await page.evaluate(() => parseFloat(document.getElementById('loaded').style.width) || 0);
+  await until('the title playing', () => page.evaluate(() => !!Module.firstFrameAt), 60);
+  await sleep(500);
+  fs.writeFileSync(path.join(out, 'title-art-coming-844x390.png'), await page.screenshot());
+  await until('the rest of the art', () => page.evaluate(() => !!Module.restHere), 120);
+  const times = await page.evaluate(() => ({
+    bar: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    title: Module.firstFrameAt,
+    rest: performance.now(),
+  }));
+  await sleep(1000);
+  await context.close();
+  if (times.bar > 1000) fail('the loading screen showed after ' + times.bar.toFixed(0) + ' ms, not within 1 s');
+  if (!(barWidth > 0)) fail('the loading bar had not moved 1.5 s into the slow visit');
+  if (times.title > 8000) fail('the title played after ' + times.title.toFixed(0) + ' ms, not within 8 s');
+  return {
+    slow_first_visit_bar_ms: Math.round(times.bar),
+    slow_first_visit_title_ms: Math.round(times.title),
+    slow_first_visit_all_art_ms: Math.round(times.rest),
+    first_visit_bytes: bytes,
+  };
+}
+
+// A download that fails says so in plain words, and its button tries again.
+async function failedDownload(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kPhone);
+  await page.setRequestInterception(true);
+  let refused = 0;
+  page.on('request', (r) => {
+    if (r.url().endsWith('/title.pack') && refused++ === 0) r.abort('internetdisconnected');
+    else r.continue();
+  });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await until('the failed download said', () => shown(page, 'problem'), 10);
+  const said = await page.evaluate(() => document.getElementById('problem-text').textContent);
+  if (!/could not download/.test(said)) fail('a failed download said: "' + said + '"');
+  fs.writeFileSync(path.join(out, 'failed-download-844x390.png'), await page.screenshot());
+  await page.tap('#retry');
+  await until('the game after trying again', () => page.evaluate(() => !!(window.Module && Module.gameFrames)), 30);
+  if (await shown(page, 'problem')) fail('the problem was still shown after the download worked');
+  await context.close();
+}
+
 (async () => {
   const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args: kArgs });
+  const slow = await slowFirstVisit(browser);
+  console.log('slow first visit: ' + JSON.stringify(slow));
+  await failedDownload(browser);
+  console.log('a failed download is said and tried again');
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  // A phone-like window of another shape than the picture, so every tap goes through the letterbox.
-  const viewport = { width: 1280, height: 600, hasTouch: true, isMobile: false };
+  // A phone in landscape, of another shape than the picture, so every tap goes through the letterbox.
+  const viewport = kPhone;
   await page.setViewport(viewport);
 
   const firstLoad = await startUp(page);
@@ -177,19 +254,10 @@ async function checkPicture(browser, png, viewport, when) {
   // What the page holds once playing: the game's memory, the art pack's file in it, and the processes.
   const memory = await page.evaluate(() => ({
     wasm_heap_bytes: HEAP8.buffer.byteLength,
-    art_file_bytes: FS.stat('/art/sprites.pack').size,
+    art_file_bytes: FS.stat('/art/title.pack').size + FS.stat('/art/sprites.pack').size,
     js_heap_used_bytes: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
   const processes = chromiumMemory(browser);
-  const download = { raw: 0, gzip: 0 };
-  // What the page downloads: every file beside it (the benchmark in bench/ is not part of the game).
-  for (const f of fs.readdirSync(site)) {
-    if (!fs.statSync(path.join(site, f)).isFile()) continue;
-    const data = fs.readFileSync(path.join(site, f));
-    download.raw += data.length;
-    const compressed = /\.(gz|png|pack)$/.test(f);  // the art pack's frames are compressed already
-    download.gzip += compressed ? data.length : zlib.gzipSync(data, { level: 9 }).length;
-  }
 
   await tap(page, viewport, 960, 540);  // the title screen
   await sleep(1000);
@@ -313,11 +381,22 @@ async function checkPicture(browser, png, viewport, when) {
   console.log('the page plays offline at four addresses');
   await tap(page, viewport, 960, 540);
 
-  // The same page at a phone's two orientations and a desktop's full HD.
+  // The same page at a phone's two orientations and a desktop's full HD. Held upright, the phone shows the
+  // screen asking to turn it, and the game stands still with its saves stored; turned, it goes on.
   for (const [w, h] of [[844, 390], [390, 844], [1920, 1080]]) {
-    await page.setViewport({ width: w, height: h, hasTouch: true });
+    const phone = w < 1000;
+    await page.setViewport(phone ? { ...kPhone, width: w, height: h } : { width: w, height: h, hasTouch: true });
     await sleep(1500);
     fs.writeFileSync(path.join(out, 'page-' + w + 'x' + h + '.png'), await page.screenshot());
+    const upright = await shown(page, 'upright');
+    if (upright !== (h > w)) fail('at ' + w + 'x' + h + ' the screen asking to turn the phone is ' + (upright ? '' : 'not ') + 'shown');
+    const frames = await gameFrames(page);
+    await sleep(500);
+    const moved = (await gameFrames(page)) - frames;
+    if (upright && moved !== 0) fail('the game played on held upright (' + moved + ' frames)');
+    if (!upright && moved < 5) fail('the game did not go on at ' + w + 'x' + h);
+    if (upright && (await page.evaluate(() => Module.savesStored !== Module.savesStarted)))
+      fail('the saves were not all stored when the phone was held upright');
   }
   await require('./progress_in_browser.js')(browser, url, out, { until, sleep, fail });
   const sizes = await require('./layout_in_browser.js')(browser, url, out, { until, sleep, fail });
@@ -351,8 +430,7 @@ async function checkPicture(browser, png, viewport, when) {
     frame_ms_median: +at(0.5).toFixed(2),
     frame_ms_p95: +at(0.95).toFixed(2),
     frame_ms_max: +sorted[sorted.length - 1].toFixed(2),
-    download_bytes: download.raw,
-    download_gzip_bytes: download.gzip,
+    ...slow,
     busy_frame_median_ms: +busy.median_ms,
     busy_frame_p90_ms: +busy.p90_ms,
     busy_frame_particles: +busy.particles,

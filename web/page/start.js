@@ -1,12 +1,15 @@
-// Starts the game in the page: checks what the browser can do, loads the art and the fonts into the game's
-// file system and the saves from the browser's storage, then runs tarrowmark.js. The game's saves are
-// copied back into that storage after every frame that saved.
+// Starts the game in the page: checks what the browser can do; downloads the game's code, the title's art
+// and the fonts first, with the loading screen's bar following their bytes, and the rest of the art while
+// the title plays; places them in the game's file system with the saves from the browser's storage, then
+// runs tarrowmark.js. A download that fails says so and tries again when asked. The game's saves are copied
+// back into that storage after every frame that saved. A phone held upright holds the game still.
 'use strict';
 
 const canvas = document.getElementById('canvas');
+const $ = (id) => document.getElementById(id);
 
 function say(text) {
-  const box = document.getElementById('message');
+  const box = $('message');
   box.textContent = text;
   box.style.display = 'flex';
   canvas.style.display = 'none';
@@ -20,37 +23,104 @@ function missing() {
     return 'This browser cannot run Tarrowmark: WebGL 2 is turned off or not supported here. ' +
       'Please turn on hardware acceleration or open the page in an up-to-date browser.';
   if (typeof DecompressionStream !== 'function')
-    return 'This browser cannot run Tarrowmark: it is too old to unpack the game\'s fonts. ' +
+    return 'This browser cannot run Tarrowmark: it is too old to unpack the game\'s files. ' +
       'Please open the page in an up-to-date browser.';
   return null;
 }
 
-// Files the game reads, with the place it expects them. The fonts are shipped gzipped; the art pack's
-// frames are compressed already, and the game keeps them so, so the pack is loaded as it is.
-const kFiles = [
-  ['sprites.pack', '/art/sprites.pack'],
+// The bytes of every file as served, for the bars (filled in by tools/web.sh).
+const kSizes = SIZES;
+// What the title needs, and where the game reads each: the code and the fonts are shipped gzipped and
+// unpacked here; the art packs' frames are compressed already, and the game keeps them so.
+const kTitleFiles = [
+  ['tarrowmark.js.gz', null],
+  ['tarrowmark.wasm.gz', null],
+  ['title.pack', '/art/title.pack'],
   ['DejaVuSans.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'],
   ['DejaVuSans-Bold.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'],
 ];
+const kRestFile = ['sprites.pack', '/art/sprites.pack'];
 
-async function loaded(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error('cannot load ' + url + ' (' + response.status + ')');
-  const body = url.endsWith('.gz') ? new Response(response.body.pipeThrough(new DecompressionStream('gzip')))
-    : response;
-  return new Uint8Array(await body.arrayBuffer());
+// With ?bench the page runs the renderer benchmark's busy frame instead of the game (for tests/web/).
+const kBench = new URLSearchParams(location.search).has('bench');
+
+const received = {};  // bytes of each file so far
+
+function fraction(names) {
+  let got = 0, all = 0;
+  for (const n of names) {
+    got += Math.min(received[n] || 0, kSizes[n]);
+    all += kSizes[n];
+  }
+  return all ? got / all : 1;
 }
 
-// Downloads start at once, while the game's code is still being fetched.
-const kDownloads = kFiles.map(([url]) => loaded(url));
+function showProgress() {
+  const title = kTitleFiles.map(([n]) => n);
+  const f = fraction(title);
+  $('loaded').style.width = (100 * f).toFixed(1) + '%';
+  const mb = (bytes) => (bytes / 1e6).toFixed(1);
+  const all = title.reduce((sum, n) => sum + kSizes[n], 0);
+  $('loading-text').textContent = f < 1 ? 'Loading ' + mb(f * all) + ' of ' + mb(all) + ' MB' : 'Starting';
+  $('rest-loaded').style.width = (100 * fraction([kRestFile[0]])).toFixed(1) + '%';
+}
+
+// One retry for every download that failed meanwhile: the player's press on the button.
+let retry = null;
+function failed(name, why) {
+  console.warn('cannot download ' + name + ': ' + why);
+  if (!retry) {
+    $('problem-text').textContent = 'Tarrowmark could not download its files: the connection to the ' +
+      'internet was lost or the server did not answer. Check the connection, then try again.';
+    $('problem').style.display = 'flex';
+    retry = new Promise((done) => {
+      $('retry').onclick = () => {
+        $('problem').style.display = 'none';
+        retry = null;
+        done();
+      };
+    });
+  }
+  return retry;
+}
+
+const gunzip = (bytes) =>
+  new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+
+// A file's bytes, unpacked when gzipped; tried again for as long as it takes.
+async function download(name) {
+  for (;;) {
+    received[name] = 0;
+    showProgress();
+    try {
+      const response = await fetch(name);
+      if (!response.ok) throw new Error('status ' + response.status);
+      const reader = response.body.getReader();
+      const parts = [];
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        received[name] += value.length;
+        showProgress();
+      }
+      const whole = new Uint8Array(received[name]);
+      let at = 0;
+      for (const p of parts) {
+        whole.set(p, at);
+        at += p.length;
+      }
+      return new Uint8Array(name.endsWith('.gz') ? await gunzip(whole) : whole);
+    } catch (e) {
+      await failed(name, e.message);
+    }
+  }
+}
 
 function place(path, data) {
   FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
   FS.writeFile(path, data);
 }
-
-// With ?bench the page runs the renderer benchmark's busy frame instead of the game (for tests/web/).
-const kBench = new URLSearchParams(location.search).has('bench');
 
 let syncing = 0, syncAgain = false;  // copies of the saves in progress, and whether one waits for them
 
@@ -68,6 +138,8 @@ function copySaves() {
   });
 }
 
+let titleDownloads = null, restDownload = null;
+
 var Module = {
   canvas: canvas,
   arguments: kBench ? ['--driver', 'opengles2', '--frames', '60', '--warmup', '20'] : ['--save-dir', '/saves'],
@@ -76,6 +148,8 @@ var Module = {
   // made before it began.
   savesStarted: 0,
   savesStored: 0,
+  // Whether the game opens before the rest of the art is here (the window asks once, as it opens).
+  artToCome: true,
   preRun: [function () {
     addRunDependency('files');
     FS.mkdir('/saves');
@@ -84,10 +158,12 @@ var Module = {
       if (err) console.warn('the saves could not be read from the browser\'s storage', err);
       done();
     }));
-    Promise.all([saves, ...kDownloads]).then(([, ...data]) => {
-      kFiles.forEach(([, path], i) => place(path, data[i]));
+    Promise.all([saves, ...titleDownloads]).then(([, ...data]) => {
+      kTitleFiles.forEach(([, path], i) => path && place(path, data[i]));
+      titlePlaced = true;
+      if (restData) giveRest();
       removeRunDependency('files');
-    }).catch((e) => say('Tarrowmark could not load: ' + e.message + '. Please reload the page.'));
+    });
   }],
   // One copy at a time; saves made meanwhile go with the next one.
   persistSaves: function () {
@@ -109,6 +185,44 @@ var Module = {
   onAbort: (what) => say('Tarrowmark stopped with an error (' + what + '). Please reload the page.'),
 };
 
+// The game's code, downloaded and unpacked here, is handed to the browser as it stands.
+Module.instantiateWasm = (imports, done) => {
+  titleDownloads[1].then((bytes) => WebAssembly.instantiate(bytes, imports))
+    .then((result) => done(result.instance, result.module))
+    .catch((e) => say('Tarrowmark could not start its code (' + e.message + '). Please reload the page.'));
+  return {};
+};
+
+// The loading screen stays until the game's first frame is on the canvas.
+function untilFirstFrame() {
+  if (Module.gameFrames) {
+    Module.firstFrameAt = performance.now();
+    $('loading').style.display = 'none';
+    if (!Module.restHere) $('rest').style.display = 'block';
+    return;
+  }
+  requestAnimationFrame(untilFirstFrame);
+}
+
+// The rest of the art, placed once it is here and the file system is: before the game opens it is read with
+// the title's, after it the game is told.
+let restData = null, titlePlaced = false;
+function placeRest(data) {
+  restData = data;
+  if (titlePlaced) giveRest();
+}
+function giveRest() {
+  place(kRestFile[1], restData);
+  restData = null;
+  Module.restHere = true;
+  $('rest').style.display = 'none';
+  if (Module.artRead) {
+    Module._tarrowmark_art_arrived();
+  } else {
+    Module.artToCome = false;
+  }
+}
+
 // The canvas is the game's alone: no page scrolling, zooming, text selection or context menu.
 for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
   document.addEventListener(type, (e) => e.preventDefault());
@@ -117,22 +231,75 @@ document.addEventListener('dblclick', (e) => e.preventDefault());
 
 // Browsers hold sound until the player touches the page. The end of the first touch starts it: the start of
 // a touch, which the game's sound library listens for, does not count as a gesture in every browser.
+function soundContext() {
+  return typeof AL === 'object' && AL.currentCtx && AL.currentCtx.audioCtx;
+}
 function startSound() {
-  const context = typeof AL === 'object' && AL.currentCtx && AL.currentCtx.audioCtx;
-  if (context && context.state === 'suspended') context.resume();
+  const context = soundContext();
+  if (context && context.state === 'suspended' && !Module.heldUpright) context.resume();
 }
 for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown'])
   document.addEventListener(type, startSound, { capture: true });
 
-if ('serviceWorker' in navigator && location.protocol !== 'file:')
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+// A phone held upright shows the screen asking to turn it, and the game stands still under it (its saves
+// stored first) with its sound held; turned, it goes on. A desktop's tall window is left as it is.
+const upright = matchMedia('(orientation: portrait)');
+function followOrientation() {
+  const hold = upright.matches && navigator.maxTouchPoints > 0 && !kBench;
+  document.body.classList.toggle('upright', hold);
+  if (hold === !!Module.heldUpright) return;
+  Module.heldUpright = hold;
+  if (typeof Browser !== 'object' || !Browser.mainLoop || !Browser.mainLoop.func) return;
+  const context = soundContext();
+  if (hold) {
+    if (Module._tarrowmark_page_hidden) Module._tarrowmark_page_hidden();
+    Browser.mainLoop.pause();
+    if (context) context.suspend();
+  } else {
+    Browser.mainLoop.resume();
+    if (context) context.resume();
+  }
+}
+upright.addEventListener('change', followOrientation);
+followOrientation();
+// The game's loop starts after main; held upright meanwhile, it is held at once.
+Module.postRun = [() => {
+  if (Module.heldUpright) {
+    Module.heldUpright = false;
+    followOrientation();
+  }
+}];
+
+// Fullscreen keeps to landscape where the browser lets a page lock the orientation.
+document.addEventListener('fullscreenchange', () => {
+  if (document.fullscreenElement && screen.orientation && screen.orientation.lock)
+    screen.orientation.lock('landscape').catch(() => {});
+});
+
+async function start() {
+  // Kept from an earlier visit, the rest of the art is placed before the game opens, as the title's is.
+  const kept = kBench || ('caches' in window && !!(await caches.match(kRestFile[0]).catch(() => null)));
+  titleDownloads = kTitleFiles.map(([name]) => download(name));
+  const afterTitle = kept ? Promise.resolve() : Promise.all(titleDownloads);
+  restDownload = afterTitle.then(() => download(kRestFile[0])).then(placeRest);
+  // The offline copy is made once everything is here: its downloads then find the browser's copies and do
+  // not compete with the page's own.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    restDownload.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
+  if (kept) await restDownload;
+  requestAnimationFrame(untilFirstFrame);
+  const code = kBench ? 'bench/tarrowmark_render_bench.js'
+    : URL.createObjectURL(new Blob([await titleDownloads[0]], { type: 'text/javascript' }));
+  if (kBench) delete Module.instantiateWasm;
+  const script = document.createElement('script');
+  script.src = code;
+  script.onerror = () => say('Tarrowmark could not load its code. Please reload the page.');
+  document.body.appendChild(script);
+}
 
 const problem = missing();
 if (problem) {
   say(problem);
 } else {
-  const script = document.createElement('script');
-  script.src = kBench ? 'bench/tarrowmark_render_bench.js' : 'tarrowmark.js';
-  script.onerror = () => say('Tarrowmark could not load its code. Please reload the page.');
-  document.body.appendChild(script);
+  start();
 }

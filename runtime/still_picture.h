@@ -52,6 +52,8 @@ class StillPicture final : public Canvas {
   void touch_area(std::string_view name, double left, double top, double right, double bottom) override {
     inner().touch_area(name, left, top, right, bottom);
   }
+  bool art_here(int id, double frame) override { return inner().art_here(id, frame); }
+  bool all_art_here() override { return inner().all_art_here(); }
 
  private:
   enum class Kind {

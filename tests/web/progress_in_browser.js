@@ -54,7 +54,9 @@ module.exports = async function progressInBrowser(browser, url, out, { until, sl
   }), name);
 
   await page.goto(url, { waitUntil: 'domcontentloaded' });
-  await until('a first frame for the export', () => page.evaluate(() => window.Module && Module.gameFrames), 30);
+  // The title takes a tap once all the art is here.
+  await until('a first frame for the export, with all the art', () =>
+    page.evaluate(() => window.Module && Module.gameFrames && Module.restHere), 30);
   await tapAt(960, 540);  // from the title into the game
   await sleep(1500);
   await tapArea(page, 'gear', { until, sleep });

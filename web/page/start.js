@@ -84,38 +84,35 @@ function failed(name, why) {
   return retry;
 }
 
-const gunzip = (bytes) =>
-  new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+// A file's bytes as they come, counted for the bars and unpacked when gzipped.
+function stream(name, response) {
+  const counted = response.body.pipeThrough(new TransformStream({
+    transform(chunk, out) {
+      received[name] += chunk.length;
+      showProgress();
+      out.enqueue(chunk);
+    },
+  }));
+  return name.endsWith('.gz') ? counted.pipeThrough(new DecompressionStream('gzip')) : counted;
+}
 
-// A file's bytes, unpacked when gzipped; tried again for as long as it takes.
-async function download(name) {
+// What `use` makes of a file's stream (by default its bytes); tried again for as long as it takes.
+async function download(name, use = (s) => new Response(s).arrayBuffer().then((b) => new Uint8Array(b))) {
   for (;;) {
     received[name] = 0;
     showProgress();
     try {
       const response = await fetch(name);
       if (!response.ok) throw new Error('status ' + response.status);
-      const reader = response.body.getReader();
-      const parts = [];
-      for (;;) {
-        const { done, value } = await reader.read();
-        if (done) break;
-        parts.push(value);
-        received[name] += value.length;
-        showProgress();
-      }
-      const whole = new Uint8Array(received[name]);
-      let at = 0;
-      for (const p of parts) {
-        whole.set(p, at);
-        at += p.length;
-      }
-      return new Uint8Array(name.endsWith('.gz') ? await gunzip(whole) : whole);
+      return await use(stream(name, response));
     } catch (e) {
       await failed(name, e.message);
     }
   }
 }
+
+// The game's code is compiled as it downloads.
+const compiled = (s) => WebAssembly.compileStreaming(new Response(s, { headers: { 'Content-Type': 'application/wasm' } }));
 
 function place(path, data) {
   FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
@@ -185,10 +182,9 @@ var Module = {
   onAbort: (what) => say('Tarrowmark stopped with an error (' + what + '). Please reload the page.'),
 };
 
-// The game's code, downloaded and unpacked here, is handed to the browser as it stands.
+// The game's code, downloaded, unpacked and compiled here.
 Module.instantiateWasm = (imports, done) => {
-  titleDownloads[1].then((bytes) => WebAssembly.instantiate(bytes, imports))
-    .then((result) => done(result.instance, result.module))
+  titleDownloads[1].then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
     .catch((e) => say('Tarrowmark could not start its code (' + e.message + '). Please reload the page.'));
   return {};
 };
@@ -277,9 +273,9 @@ document.addEventListener('fullscreenchange', () => {
 });
 
 async function start() {
+  titleDownloads = kTitleFiles.map(([name]) => download(name, name.endsWith('.wasm.gz') ? compiled : undefined));
   // Kept from an earlier visit, the rest of the art is placed before the game opens, as the title's is.
   const kept = kBench || ('caches' in window && !!(await caches.match(kRestFile[0]).catch(() => null)));
-  titleDownloads = kTitleFiles.map(([name]) => download(name));
   const afterTitle = kept ? Promise.resolve() : Promise.all(titleDownloads);
   restDownload = afterTitle.then(() => download(kRestFile[0])).then(placeRest);
   // The offline copy is made once everything is here: its downloads then find the browser's copies and do

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kSlab = 80;    // thickness of the earth under the land
 constexpr double kUnder = 330;  // how far the rock hangs below the slab
+constexpr int kIsland = 9;
+constexpr double kSeaDepth = 40;  // of the slab's 80: the Island's sea over its sandy bed
 
 // Points along the two front edges, from the left corner over the front corner to the right corner.
 std::vector<V3> front_rim(const LandRect& r, double h, double step) {
@@ -86,6 +88,19 @@ void underside(const Kit& k, const LandRect& r, const GroundLook& look, int type
   }
 }
 
+// The sea seen through a side of the slab, on the current path (in that side's plane: the surface at 0, the
+// bed at -depth): bright at the surface, deep blue at the bed; `darker` shades the side that faces away from
+// the light.
+void sea_fill(const Kit& k, double depth, double darker) {
+  const Rgb top = shade(rgb(palette::kSea), darker), bed = shade(rgb(palette::kDeepSea), 0.25 + darker);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, -depth);
+  cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.97);
+  cairo_pattern_add_color_stop_rgba(g, 1, bed.r, bed.g, bed.b, 0.97);
+  cairo_set_source(k.cr, g);
+  cairo_fill(k.cr);
+  cairo_pattern_destroy(g);
+}
+
 // The two front sides of the slab: a band of the land's own cover over layered earth.
 void slab_sides(const Kit& k, const LandRect& r, const GroundLook& look, int type) {
   const Mat earth = mat(look.earth);
@@ -118,8 +133,10 @@ void slab_sides(const Kit& k, const LandRect& r, const GroundLook& look, int typ
     }
     k.fill(side == 0 ? lit(look.earth, 0.25) : shade(look.earth, 0.2), 0.7);
   }
-  // The cover band with a ragged lower edge.
-  const double band = type == 9 ? 16 : 12;
+  // The cover band with a ragged lower edge. The Island's is the sea itself, seen deep through the sides
+  // down to the sandy bed, so that the plate reads as water all round.
+  const bool sea = type == kIsland;
+  const double band = sea ? kSeaDepth : 12;
   k.on_left(r.v1);
   cairo_new_path(cr);
   cairo_move_to(cr, r.u0, 0.5);
@@ -127,7 +144,11 @@ void slab_sides(const Kit& k, const LandRect& r, const GroundLook& look, int typ
     cairo_line_to(cr, u, -band - 3 * std::sin(u * 0.37) - 2 * std::sin(u * 0.11));
   cairo_line_to(cr, r.u1, 0.5);
   cairo_close_path(cr);
-  k.fill(look.band);
+  if (sea) {
+    sea_fill(k, band, 0);
+  } else {
+    k.fill(look.band);
+  }
   k.on_right(r.u1);
   cairo_new_path(cr);
   cairo_move_to(cr, -r.v1, 0.5);
@@ -135,7 +156,23 @@ void slab_sides(const Kit& k, const LandRect& r, const GroundLook& look, int typ
     cairo_line_to(cr, -v, -band - 3 * std::sin(v * 0.37) - 2 * std::sin(v * 0.13));
   cairo_line_to(cr, -r.v0, 0.5);
   cairo_close_path(cr);
-  k.fill(shade(look.band, 0.3));
+  if (sea) {
+    sea_fill(k, band, 0.25);
+  } else {
+    k.fill(shade(look.band, 0.3));
+  }
+  if (!sea) return;
+  // The water's surface catches the light along the top of both sides.
+  k.on_left(r.v1);
+  cairo_new_path(cr);
+  cairo_move_to(cr, r.u0, -1.5);
+  cairo_line_to(cr, r.u1, -1.5);
+  k.stroke(rgb(0xE8FAFF), 2.4, 0.85);
+  k.on_right(r.u1);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -r.v1, -1.5);
+  cairo_line_to(cr, -r.v0, -1.5);
+  k.stroke(rgb(0xE8FAFF), 2.4, 0.6);
 }
 
 // Things hanging from the slab: roots and vines, icicles, waterfalls.

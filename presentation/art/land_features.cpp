@@ -278,6 +278,8 @@ void sea_and_beach(const Kit& k, const LandRect& r) {
   cairo_pattern_destroy(g);
   const std::vector<Site> sites = sites_of(9);
   for (const Site& s : sites) k.disc(s.u, s.v, 112, 0, shallow, 0.9);
+  // Surf breaks white all along the beach.
+  for (const Site& s : sites) k.disc(s.u, s.v, 98, 0, rgb(0xF4FCFF), 0.9);
   for (const Site& s : sites) k.disc(s.u, s.v, 92, 0, lit(sand, 0.1));
   for (const Site& s : sites) k.disc(s.u - 6, s.v - 6, 70, 0, lit(sand, 0.3), 0.5);
   // Wave crests on the open water.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -187,6 +188,44 @@ TEST(ArtTest, DrawingIsDeterministicAndHandsEveryFrameOverOnce) {
   std::size_t frames = 0;
   for (const auto& [id, drawn] : art_at_1()) frames += drawn.frames.size();
   EXPECT_EQ(again.size(), frames) << "no frame beyond the whole drawing's";
+}
+
+// What a ground's pictures are made of, as shares of their opaque pixels: sea blue, sand, grass green.
+struct Cover {
+  double sea = 0, sand = 0, green = 0;
+};
+
+Cover cover_of(const runtime::Image& image) {
+  Cover c;
+  double opaque = 0;
+  for (std::uint32_t p : image.argb) {
+    const int a = static_cast<int>(p >> 24), r = static_cast<int>((p >> 16) & 0xFF),
+              g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+    if (a < 250) continue;
+    opaque += 1;
+    if (b > r + 40 && b >= g) c.sea += 1;
+    if (r > b + 40 && g > b + 20 && r >= g) c.sand += 1;
+    if (g > r + 15 && g > b + 15) c.green += 1;
+  }
+  if (opaque > 0) c.sea /= opaque, c.sand /= opaque, c.green /= opaque;
+  return c;
+}
+
+// The Island reads as an island at a glance, as the Woody plain reads as its meadow: sea all round its
+// sand on top and in the sides of its plate, and no grass.
+TEST(ArtTest, TheIslandIsSeaAndSandTheWoodyPlainGrass) {
+  const auto& land = art_at_1().at(static_cast<int>(Sprite::map)).frames;
+  const auto& plate = art_at_1().at(static_cast<int>(Sprite::ground)).frames;
+  const Cover island_top = cover_of(land[9]), woody_top = cover_of(land[0]);
+  const Cover island_sides = cover_of(plate[9]), woody_sides = cover_of(plate[0]);
+  EXPECT_GT(island_top.sea, 0.3);
+  EXPECT_GT(island_top.sand, 0.3);
+  EXPECT_LT(island_top.green, 0.02);
+  EXPECT_GT(woody_top.green, 0.8);
+  EXPECT_LT(woody_top.sea, 0.02);
+  // The sides show the sea down to its sandy bed, and its falls.
+  EXPECT_GT(island_sides.sea, 0.1);
+  EXPECT_LT(woody_sides.sea, 0.02);
 }
 
 // ---- The contact sheet and the play-view scene, for people to look at. ----

@@ -1,9 +1,10 @@
 // tarrowmark_scenario: plays one scenario file (format in tests/scenarios/README.md) on a fresh save folder
-// and checks the game state and save files it names. Exit 0 when every check holds, 1 when any fails, 2 when
-// the scenario cannot be read or played.
+// and checks the game state and save files it names; `set` lines write saved fields by their state names.
+// Exit 0 when every check holds, 1 when any fails, 2 when the scenario cannot be read or played.
 #include <stdlib.h>  // mkdtemp
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,8 @@
 #include "core/app_options.h"
 #include "core/game_session.h"
 #include "core/state_dump.h"
+#include "estates/estate.h"
+#include "grounds/ground.h"
 #include "runtime/number_text.h"
 
 namespace {
@@ -40,6 +43,16 @@ enum class Op { eq, ne, lt, le, gt, ge, approx };
 
 struct WriteSave {
   std::string name, content;
+};
+// One saved value, by its place in a save file: value `slot` of line `row`.
+struct SavedField {
+  std::string file;
+  std::size_t row = 0, slot = 0;
+};
+struct SetField {
+  std::string path;
+  SavedField where;
+  double value;
 };
 struct Run {
   long frames;
@@ -60,7 +73,7 @@ struct FolderCheck {
   long files;
 };
 
-using Action = std::variant<WriteSave, Run, Restart, FieldCheck, FileCheck, FolderCheck>;
+using Action = std::variant<WriteSave, SetField, Run, Restart, FieldCheck, FileCheck, FolderCheck>;
 
 struct Step {
   long line;
@@ -163,6 +176,57 @@ std::optional<Op> read_op(std::string_view s) {
   return it->second;
 }
 
+// The saved values by the names the state shows them under, in the order the save files hold them; an
+// empty name is a value the state does not show (the objective's text, an estate's timer 2). The player
+// checks these against the game's own save rows (check_saved_names), so a reordered save cannot slip by.
+constexpr std::array<std::string_view, core::kCoreValues> kCoreNames{
+    "game.tutorial", "globals.TIME", "globals.PERMIT", "game.object_complete", "game.water", "game.gold",
+    "game.rum",      "game.copper",  "game.iron",      "game.energy",          "game.food",  "game.popula",
+    "game.nuclear"};
+// clang-format off
+constexpr std::array<std::string_view, core::kGroundValues> kGroundNames{
+    "unlock", "runner", "brunner", "prestige", "animation", "cash", "previous", "tutorial", "water",
+    "sell_bonus_value", "sell_bonus_durat", "rise_bonus_value", "rise_bonus_durat", "drop_bonus_value",
+    "drop_bonus_durat", "rent_bonus_value", "rent_bonus_durat", "", "objective_1", "objective_2",
+    "objective_3", "objective_4", "objective_cool", "reset", "count_money", "money"};
+constexpr std::array<std::string_view, core::kAssetValues> kEstateNames{
+    "stat", "timer_1", "", "timer_3", "sprite", "frame", "frame_speed", "trend", "price", "changed_price",
+    "cost", "real_price", "profit", "increment", "runner", "hold", "owner", "type", "animation", "count",
+    "lifespan", "water", "buildblock"};
+// clang-format on
+
+template <std::size_t N>
+std::optional<std::size_t> slot_of(const std::array<std::string_view, N>& names, std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it == names.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - names.begin());
+}
+
+// Splits off the text up to the next '.', or all of it.
+std::string_view take_part(std::string_view& path) {
+  const std::size_t dot = path.find('.');
+  std::string_view part = path.substr(0, dot);
+  path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  return part;
+}
+
+// Where a saved field of the state is kept: the game-wide file, a ground's file, or an estate's line.
+std::optional<SavedField> saved_field(std::string_view path) {
+  if (auto slot = slot_of(kCoreNames, path)) return SavedField{"CoreFile.txt", 0, *slot};
+  std::string_view rest = path;
+  if (take_part(rest) != "ground") return std::nullopt;
+  const auto ground = read_whole<int>(Token{std::string(take_part(rest))});
+  if (!ground || *ground < 0 || *ground >= core::kMapGrounds) return std::nullopt;
+  if (auto slot = slot_of(kGroundNames, rest))
+    return SavedField{std::to_string(*ground) + "Ground.txt", 0, *slot};
+  if (take_part(rest) != "estate") return std::nullopt;
+  const auto estate = read_whole<std::size_t>(Token{std::string(take_part(rest))});
+  auto slot = slot_of(kEstateNames, rest);
+  if (!estate || !slot) return std::nullopt;
+  return SavedField{std::to_string(*ground) + "Asset.txt", *estate, *slot};
+}
+
 class Reader {
  public:
   Scenario read(std::istream& in) {
@@ -179,6 +243,8 @@ class Reader {
           throw Malformed{number_, "expected 'seed N'"};
       } else if (head == "save") {
         read_save(w, in);
+      } else if (head == "set") {
+        read_set(w);
       } else if (head == "run") {
         if (w.size() != 2) throw Malformed{number_, "expected 'run FRAMES'"};
         long frames = read_count(w[1], number_, "frame count");
@@ -228,6 +294,18 @@ class Reader {
       save.content += raw + "\n";
     }
     scenario_.steps.push_back({opened, std::move(save)});
+  }
+
+  void read_set(const std::vector<Token>& w) {
+    if (started_)
+      throw Malformed{number_, "a set line must come before the game starts (at the top or after restart)"};
+    if (w.size() != 3 || w[1].quoted || w[2].quoted) throw Malformed{number_, "expected 'set PATH NUMBER'"};
+    auto where = saved_field(w[1].text);
+    if (!where)
+      throw Malformed{number_, "'" + w[1].text + "' is not a saved field (see tests/scenarios/README.md)"};
+    auto value = runtime::read_finite_number(w[2].text);
+    if (!value) throw Malformed{number_, "'" + w[2].text + "' is not a number"};
+    add(SetField{w[1].text, *where, *value});
   }
 
   void read_expect(const std::vector<Token>& w) {
@@ -438,6 +516,49 @@ class Player {
     if (!out.flush()) throw std::runtime_error("cannot write " + s.name + " into the save folder");
   }
 
+  // Over the file as it stands in the folder, or as a fresh game of the same seed writes it at its load.
+  void act(const SetField& s) {
+    const fs::path path = folder_ / s.where.file;
+    std::optional<std::string> text = read_whole_file(path);
+    if (!text) text = read_whole_file(fresh_saves() / s.where.file);
+    if (!text) throw std::runtime_error("line " + std::to_string(line_) + ": no " + s.where.file + " to set");
+    std::vector<std::string> rows;
+    for (std::string_view rest = *text; !rest.empty();) {
+      const std::size_t end = rest.find('\n');
+      rows.emplace_back(rest.substr(0, end));
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    std::vector<std::string> values;
+    if (s.where.row < rows.size()) {
+      std::istringstream words(rows[s.where.row]);
+      for (std::string v; words >> v;) values.push_back(v);
+    }
+    if (s.where.slot >= values.size())
+      throw std::runtime_error("line " + std::to_string(line_) + ": " + s.path + ": " + s.where.file +
+                               " has no value " + std::to_string(s.where.slot + 1) + " on line " +
+                               std::to_string(s.where.row + 1));
+    values[s.where.slot] = runtime::exact_number(s.value);
+    std::string row;
+    for (const std::string& v : values) row += (row.empty() ? "" : " ") + v;
+    rows[s.where.row] = row;
+    std::string out;
+    for (const std::string& r : rows) out += r + "\n";
+    act(WriteSave{s.where.file, out});
+  }
+
+  // The files of a fresh game on a folder of its own, as they stand after its grounds have loaded.
+  const fs::path& fresh_saves() {
+    if (!fresh_) {
+      fresh_ = std::make_unique<TempFolder>();
+      core::GameSession::Config config;
+      config.save_dir = fresh_->path();
+      config.seed = scenario_.seed;
+      config.durable = false;
+      core::GameSession(config).run(kFreshFrames);
+    }
+    return fresh_->path();
+  }
+
   void act(const Run& r) {
     game_session().run(r.frames);
     state_.reset();
@@ -453,6 +574,7 @@ class Player {
     if (!state_) {
       state_.emplace();
       for (auto& [path, value] : core::flat_state(game_session().game())) state_->emplace(path, value);
+      if (!names_checked_) check_saved_names();
     }
     auto it = state_->find(c.path);
     if (it == state_->end()) return fail(c.path + ": no such field in the game state");
@@ -515,6 +637,28 @@ class Player {
          list);
   }
 
+  // The names `set` writes by must be the fields each ground and estate saves in that place.
+  void check_saved_names() {
+    names_checked_ = true;
+    auto check = [this](const std::string& prefix, auto names, const auto& saved) {
+      for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        if (names[slot].empty()) continue;
+        auto it = state_->find(prefix + std::string(names[slot]));
+        const double* shown = it == state_->end() ? nullptr : std::get_if<double>(&it->second);
+        if (!shown || *shown != saved[slot])
+          throw std::runtime_error("the runner's name of saved value " + std::to_string(slot + 1) + ", " +
+                                   prefix + std::string(names[slot]) + ", is not what the game saves there");
+      }
+    };
+    for (const grounds::Ground* ground : game_session().game().map) {
+      if (!ground) continue;
+      const std::string prefix = "ground." + runtime::plain_number(ground->index) + ".";
+      check(prefix, kGroundNames, ground->saved_values());
+      for (std::size_t i = 0; i < ground->asseti.size(); ++i)
+        check(prefix + "estate." + std::to_string(i) + ".", kEstateNames, ground->asseti[i]->saved_values());
+    }
+  }
+
   // The game of this launch starts at the first line that needs it.
   core::GameSession& game_session() {
     if (!session_) {
@@ -536,7 +680,10 @@ class Player {
   const Scenario& scenario_;
   std::string name_;
   fs::path folder_;
+  static constexpr long kFreshFrames = 5;  // a fresh game has written all its files by then
   std::unique_ptr<core::GameSession> session_;
+  std::unique_ptr<TempFolder> fresh_;
+  bool names_checked_ = false;
   std::size_t launch_ = 0;
   std::optional<std::map<std::string, core::FieldValue>> state_;  // of the frame last run, read on demand
   long line_ = 0;

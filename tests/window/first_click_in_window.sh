@@ -35,7 +35,14 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | 
 [ -n "$window" ] || fail_with_log "no window named Tarrowmark appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click 960 540
-sleep 2
+# The game room writes the first ground's file fresh a few frames after it opens: wait for that rather than
+# for a fixed time, which a loaded machine outlasts.
+for _ in $(seq 200); do
+  [ -s "$saves/0Ground.txt" ] && break
+  sleep 0.1
+done
+[ -s "$saves/0Ground.txt" ] || fail_with_log "the first click did not enter the game"
+sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click 1820 1030
 sleep 2

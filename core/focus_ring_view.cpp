@@ -1,6 +1,7 @@
 // Drawing of the focus ring.
 #include "core/focus_ring_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/focus_ring.h"
@@ -30,17 +31,20 @@ void outline(runtime::Canvas& canvas, const std::array<Corner, 4>& c, double wid
 
 }  // namespace
 
-void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& t) {
+void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& t, double window_width,
+                     double window_height) {
   const runtime::Box& b = t.ring;
   const double cx = t.centre_x(), cy = t.centre_y();
   std::array<Corner, 4> corners;
   if (t.plot) {
     corners = {{{cx, b.top}, {b.right, cy}, {cx, b.bottom}, {b.left, cy}}};
   } else {
-    corners = {{{b.left - kPad, b.top - kPad},
-                {b.right + kPad, b.top - kPad},
-                {b.right + kPad, b.bottom + kPad},
-                {b.left - kPad, b.bottom + kPad}}};
+    // A button at the window's edge keeps its ring whole inside the window.
+    const double edge = kOuterWidth / 2;
+    const double l = std::max(b.left - kPad, edge), top = std::max(b.top - kPad, edge);
+    const double r = std::min(b.right + kPad, window_width - edge);
+    const double bottom = std::min(b.bottom + kPad, window_height - edge);
+    corners = {{{l, top}, {r, top}, {r, bottom}, {l, bottom}}};
   }
   outline(canvas, corners, kOuterWidth, presentation::palette::kInk, 0.6);
   outline(canvas, corners, kInnerWidth, presentation::palette::kGlow, 1);
@@ -48,7 +52,7 @@ void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& t) {
 
 void FocusRing::draw(Game& game, runtime::Canvas& canvas) {
   if (!shown_) return;
-  if (const std::optional<FocusTarget> t = focused(game)) draw_focus_ring(canvas, *t);
+  if (const std::optional<FocusTarget> t = focused(game)) draw_focus_ring(canvas, *t, game.g.WW, game.g.HH);
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 namespace core {
 
-void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& target);
+void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& target, double window_width,
+                     double window_height);
 
 }  // namespace core

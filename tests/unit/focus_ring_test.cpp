@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "expeditions/ship.h"
+#include "grounds/level_guide.h"
 #include "panel/map_panel.h"
 #include "test_session.h"
 
@@ -178,6 +180,41 @@ TEST_F(KeysTest, EscBacksOutOfWhatIsOpenThenPauses) {
   // Nothing open: Esc pauses.
   press({.escape = true});
   EXPECT_TRUE(session->menu().open());
+}
+
+TEST_F(KeysTest, TheShipsPanelByKeys) {
+  start();
+  run(10);
+  controller().tutorial = 5;
+  game().g.THEME = 9;
+  game().g.THEME_ID = &ground(9);
+  ground(9).animation = 0;
+  ground(9).tutorial = grounds::guide_steps(9);
+  expeditions::Ship& ship = *game().ship;
+  game().g.CAMERAX = 960 - ship.xstart;
+  game().g.CAMERAY = 900 - ship.ystart;
+  run(2);
+
+  // The ship moors beyond the grid's lower left: left of its leftmost site.
+  press({.down = true});
+  press({.down = true});
+  ASSERT_EQ(ring()->id, 4);
+  press({.left = true});
+  ASSERT_EQ(ring()->picture, &ship);
+  press({.confirm = true});
+  run(15);
+  ASSERT_EQ(ship.show_ship, 1);
+  ASSERT_EQ(ring()->area, FocusArea::ship) << "the ring goes to the route rows";
+  EXPECT_EQ(ring()->id, 0);
+  press({.down = true});
+  EXPECT_EQ(ring()->id, 1);
+  press({.confirm = true});
+  run(2);
+  EXPECT_EQ(ship.stat, 1) << "Enter on a route row sent the ship out";
+  press({.escape = true});
+  run(15);
+  EXPECT_EQ(ship.show_ship, 0) << "Esc closed the panel by a tap on the ship";
+  EXPECT_FALSE(session->menu().open());
 }
 
 TEST_F(KeysTest, AnyKeyLeavesTheTitle) {

@@ -35,9 +35,7 @@ if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
   echo "PLAY_BENCH_ROUNDS must be a positive whole number, got '$rounds'" >&2
   exit 2
 fi
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
+need_tools Xvfb xdotool
 measure_seconds=10
 
 start=$SECONDS
@@ -50,19 +48,10 @@ game=$build/tarrowmark
 recorder=$build/bench/tarrowmark_render_bench
 bare_program=$build/bench/tarrowmark_bare_sdl
 
-work=$(mktemp -d)
-xvfb_pid=""
-child=""
-cleanup() {
-  [[ -n $child ]] && kill "$child" 2>/dev/null && wait "$child" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
-
+# The program measured, the game or the bare one, runs as $game_pid, which the session stops at the end.
+open_x_session
+screen=1920x1080
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
-screen=""
 # An X server with a screen of $1 pixels, the one running if it has that size.
 use_screen() {
   [[ $screen == "$1" ]] && return 0
@@ -106,17 +95,17 @@ play() {
   local -a env=()
   [[ $driver != default ]] && env=(SDL_RENDER_DRIVER="$driver")
   env "${env[@]}" "$game" --seed 11 --save-dir "$saves" --startup-time >"$work/game.log" 2>&1 &
-  child=$!
+  game_pid=$!
   local startup=""
   for _ in $(seq 300); do
     startup=$(sed -n 's/.*first frame after \([0-9.]*\) s.*/\1/p' "$work/game.log")
     [[ -n $startup ]] && break
-    kill -0 "$child" 2>/dev/null || fail "the game ended before its first frame"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its first frame"
     sleep 0.05
   done
   [[ -n $startup ]] || fail "no first frame within 15 s"
   local window
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  window=$(game_window 10)
   [[ -n $window ]] || fail "no window named Tarrowmark"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   sleep 0.5
@@ -124,14 +113,14 @@ play() {
   sleep 1
   for _ in 1 2 3 4 5; do click 1700 600; done  # the first-run pages, away from the building sites
   sleep 3  # buildings start to rise
-  kill -0 "$child" 2>/dev/null || fail "the game ended early"
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended early"
   local shares steady peak
-  shares=$(share "$child")
-  steady=$(memory_mb "$child" VmRSS)
-  peak=$(memory_mb "$child" VmHWM)
-  kill "$child"
-  wait "$child" || true
-  child=""
+  shares=$(share "$game_pid")
+  steady=$(memory_mb "$game_pid" VmRSS)
+  peak=$(memory_mb "$game_pid" VmHWM)
+  kill "$game_pid"
+  wait "$game_pid" || true
+  game_pid=""
   echo "$shares $peak $steady $startup" >"$work/play.out"
 }
 
@@ -144,12 +133,12 @@ bare_share() {
   fi
   "$bare_program" --driver "$driver" --recording "$recording" --paced $((measure_seconds + 3)) \
     >"$work/bare.log" 2>&1 &
-  child=$!
+  game_pid=$!
   sleep 3  # past the loading of the recording
   local shares
-  shares=$(share "$child")
-  wait "$child" || fail "the bare program failed on $driver"
-  child=""
+  shares=$(share "$game_pid")
+  wait "$game_pid" || fail "the bare program failed on $driver"
+  game_pid=""
   echo "${shares%% *}" >"$work/bare.out"
 }
 
@@ -163,11 +152,11 @@ floor_memory() {
   fi
   SDL_FRAMEBUFFER_ACCELERATION=0 "$bare_program" --driver "$driver" --recording "$recording" --paced 3 \
     >"$work/bare.log" 2>&1 &
-  child=$!
+  game_pid=$!
   sleep 2
-  memory_mb "$child" VmRSS >"$work/floor.out"
-  wait "$child" || fail "the bare program failed on $driver"
-  child=""
+  memory_mb "$game_pid" VmRSS >"$work/floor.out"
+  wait "$game_pid" || fail "the bare program failed on $driver"
+  game_pid=""
 }
 
 # The median and the spread of some numbers: "MEDIAN" or "MEDIAN (LOW-HIGH)".

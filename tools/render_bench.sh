@@ -28,7 +28,7 @@ if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then
   echo "RENDER_BENCH_ROUNDS must be a positive whole number, got '$rounds'" >&2
   exit 2
 fi
-command -v Xvfb >/dev/null 2>&1 || { echo "skipped: Xvfb is not installed"; exit 77; }
+need_tools Xvfb
 
 start=$SECONDS
 if [[ ! -f $build/CMakeCache.txt ]]; then
@@ -39,16 +39,7 @@ cmake --build "$build" --target tarrowmark_render_bench tarrowmark_bare_sdl >/de
 game=$build/bench/tarrowmark_render_bench
 bare=$build/bench/tarrowmark_bare_sdl
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
-
-start_xvfb "$work" || { echo "skipped"; exit 77; }
+open_x_session
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
 
 # Runs one program, keeping its result line in $work/NAME.out; stops the script when it fails.

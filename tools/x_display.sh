@@ -62,11 +62,36 @@ need_tools() {
   done
 }
 
-# Stops the game ($game_pid) and the server ($xvfb_pid) where they were started.
+# Stops the game ($game_pid), the window manager ($wm_pid) and the server ($xvfb_pid) where they were started.
 stop_game_and_xvfb() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   return 0
+}
+
+# Opens a script's session under Xvfb: a work folder ($work) and the server, with a screen of $1 pixels
+# (1920x1080 unless given); exits 77 (skipped) when the server does not start. However the script ends,
+# its own `on_close` runs first if it has one, then the game, window manager and server stop and the folder
+# goes.
+open_x_session() {
+  work=$(mktemp -d)
+  xvfb_pid=""
+  wm_pid=""
+  game_pid=""
+  trap close_x_session EXIT
+  trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the script is stopped
+  start_xvfb "$work" "${1:-1920x1080}" || { echo "skipped"; exit 77; }
+}
+close_x_session() {
+  if declare -F on_close >/dev/null; then on_close; fi
+  stop_game_and_xvfb
+  rm -rf "$work"
+}
+
+# Waits up to $1 seconds (20 unless given) for the game's window and prints its id; nothing if none shows.
+game_window() {
+  timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1
 }
 
 # Says what failed, then the game's output ($work/game.log), and exits 1.

@@ -10,28 +10,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/layout_check.sh"
 
 game=$1
-for tool in Xvfb xdotool import convert python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-  exit 1
-}
-
-start_xvfb "$work" || { echo "skipped"; exit 77; }
+need_tools Xvfb xdotool import convert python3
+fail() { fail_with_log "$@"; }
+open_x_session
 saves="$work/save"
 report="$work/layout.json"
 WIDTH=0 HEIGHT=0 X=0 Y=0
@@ -39,7 +20,7 @@ WIDTH=0 HEIGHT=0 X=0 Y=0
 launch() {
   "$game" --seed 5 --save-dir "$saves" --layout-report "$report" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  window=$(game_window 30)
   [ -n "$window" ] || fail "no window named Tarrowmark appeared"
 }
 # Waits (the game may be busy drawing its art afresh for a new size) until the window is W by H.

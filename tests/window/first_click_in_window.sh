@@ -8,20 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
 game=$1
 need_tools Xvfb xdotool openbox xprop
-
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-  stop_game_and_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-start_xvfb "$work" 2560x1440 || { echo "skipped"; exit 77; }
+open_x_session 2560x1440
 start_openbox "$work" || { echo "skipped"; exit 77; }
 
 # A returning player (tutorial read) who left the game in fullscreen.
@@ -31,7 +18,7 @@ printf '5 249 100000 0 100 0 0 0 0 0 0 0 0\n' >"$saves/CoreFile.txt"
 printf 'effects 0\nambience 0\nfullscreen 1\nwindow 100 100 1280 720\n' >"$saves/Settings.txt"
 "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+window=$(game_window 30)
 [ -n "$window" ] || fail_with_log "no window named Tarrowmark appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click 960 540

@@ -10,23 +10,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
 game=$1
 need_tools Xvfb xdotool import convert
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  stop_game_and_xvfb
-  [ -n "${KEEP_SHOTS:-}" ] && mkdir -p "$KEEP_SHOTS" && cp "$work"/ring_*.png "$KEEP_SHOTS" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+on_close() { [ -n "${KEEP_SHOTS:-}" ] && mkdir -p "$KEEP_SHOTS" && cp "$work"/ring_*.png "$KEEP_SHOTS" 2>/dev/null; }
 fail() { fail_with_log "$@"; }
-
-start_xvfb "$work" || { echo "skipped"; exit 77; }
+open_x_session
 saves="$work/save"
 "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+window=$(game_window 20)
 [ -n "$window" ] || fail "no window named Tarrowmark appeared"
 pointer_at_start=$(xdotool getmouselocation --shell | head -n2 | tr '\n' ' ')
 

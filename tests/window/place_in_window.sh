@@ -8,30 +8,9 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
 game=$1
-for tool in Xvfb xdotool openbox xwininfo xprop; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-  exit 1
-}
-
-start_xvfb "$work" || { echo "skipped"; exit 77; }
+need_tools Xvfb xdotool openbox xwininfo xprop
+fail() { fail_with_log "$@"; }
+open_x_session
 start_openbox "$work" || { echo "skipped"; exit 77; }
 
 saves="$work/save"
@@ -40,7 +19,7 @@ window=""
 launch() {
   "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  window=$(game_window 30)
   [ -n "$window" ] || fail "no window named Tarrowmark appeared"
 }
 # The window's inside as "X,Y WxH" on the screen, and its frame as "LEFT RIGHT TOP BOTTOM".

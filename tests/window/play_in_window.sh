@@ -6,35 +6,16 @@ set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
 
 game=$1
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  [ -n "${KEEP_SHOT:-}" ] && cp "$work/shot.png" "$KEEP_SHOT" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP  # so that the clean-up runs when the test is stopped
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log"
-  exit 1
-}
-
-start_xvfb "$work" || { echo "skipped"; exit 77; }
+need_tools Xvfb xdotool import convert
+on_close() { [ -n "${KEEP_SHOT:-}" ] && cp "$work/shot.png" "$KEEP_SHOT" 2>/dev/null; }
+fail() { fail_with_log "$@"; }
+open_x_session
 
 saves="$work/save"
 "$game" --seed 5 --save-dir "$saves" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+window=$(game_window 20)
 [ -n "$window" ] || fail "no window named Tarrowmark appeared"
 # Played in a window of another shape, so every tap goes through the letterbox.
 xdotool windowsize "$window" 1900 800

@@ -1,6 +1,7 @@
 // The game context: guarded save writes and the whole-game reset.
 #include "core/game.h"
 
+#include "core/inventory_voyage.h"
 #include "core/voyage_format.h"
 #include "expeditions/ship.h"
 
@@ -27,6 +28,7 @@ void Game::reset_whole_game() {
   if (resetting_) return;
   resetting_ = true;
   for (const auto& name : all_save_names()) world_.saves().remove(name);
+  world_.saves().remove(kInventoryVoyageFile);
   world_.restart(first_screen);
 }
 

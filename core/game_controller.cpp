@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/easing.h"
+#include "core/inventory_voyage.h"
 #include "core/save_format.h"
 #include "core/save_reading.h"
 #include "estates/estate_labels.h"
@@ -97,6 +98,8 @@ void GameController::on_create() {
   amb_sound = 0;
 
   load_or_write_core();
+  // A run killed while saving the inventory and the voyage left them to be finished now.
+  settle_inventory_and_voyage(game_.world().saves());
   load_or_write_inventory();
 }
 
@@ -150,8 +153,14 @@ void GameController::save_core() {
   game_.write_save("CoreFile.txt",
                    format_core(CoreValues{tutorial, game_.g.TIME, game_.g.PERMIT, object_complete, water,
                                           gold, rum, copper, iron, energy, food, popula, nuclear}));
-  game_.write_save("Inventory.txt", format_inventory(inven));
-  if (game_.ship) game_.ship->save_voyage();
+  const std::string inventory = format_inventory(inven);
+  const std::optional<std::string> voyage = game_.ship ? game_.ship->voyage_text() : std::nullopt;
+  if (!voyage) {
+    game_.write_save("Inventory.txt", inventory);
+  } else if (!game_.resetting()) {
+    // Items a voyage hands over leave the ship as they enter the inventory: one moment for both files.
+    write_inventory_and_voyage(game_.world().saves(), inventory, *voyage);
+  }
 }
 
 void GameController::update() {

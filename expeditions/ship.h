@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ class Ship final : public runtime::Entity {
   // The voyage file: read (or written fresh) at the Island's load, written with the game-wide files once
   // read, so a voyage under way sails on at the next launch.
   void load_voyage();
-  void save_voyage();
+  // The voyage file's text, or nothing until the file has been read (writing before would replace the
+  // voyage under way with a docked ship).
+  std::optional<std::string> voyage_text() const;
   core::VoyageRecord saved_voyage() const;
   void restore_voyage(const core::VoyageRecord& voyage);
 

@@ -71,9 +71,9 @@ void Ship::load_voyage() {
   voyage_read_ = true;
 }
 
-void Ship::save_voyage() {
-  // Until the file has been read, writing would replace the voyage under way with a docked ship.
-  if (voyage_read_) game_.write_save(core::kVoyageFile, core::format_voyage(saved_voyage()));
+std::optional<std::string> Ship::voyage_text() const {
+  if (!voyage_read_) return std::nullopt;
+  return core::format_voyage(saved_voyage());
 }
 
 }  // namespace expeditions

@@ -126,6 +126,10 @@ bool FileOps::move_to_new(const fs::path& from, const fs::path& to) {
   return replace(from, to);
 }
 
+bool FileOps::remove_file(const fs::path& path) {
+  return ::unlink(path.c_str()) == 0;
+}
+
 std::unique_ptr<FileOps> make_posix_file_ops() {
   return std::make_unique<PosixFileOps>();
 }
@@ -359,7 +363,7 @@ bool SaveArea::exists(std::string_view name) const {
 bool SaveArea::remove(std::string_view name) {
   // A file held back was never read; not even a whole-game reset destroys it.
   if (!name_ok(name) || held_back(name)) return false;
-  if (::unlink(path_of(name).c_str()) == 0) {
+  if (ops_->remove_file(path_of(name))) {
     sync_pending_ = true;
     return true;
   }

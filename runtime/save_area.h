@@ -28,6 +28,7 @@ class FileOps {
   virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // Moves `from` to `to` only if nothing is at `to` yet (EEXIST otherwise), so that no entry is lost.
   virtual bool move_to_new(const std::filesystem::path& from, const std::filesystem::path& to);
+  virtual bool remove_file(const std::filesystem::path& path);
   virtual void sync_folder(const std::filesystem::path& folder) = 0;
 };
 

@@ -145,6 +145,14 @@ int main(int argc, char** argv) {
   if (platform) config.display = platform->display_size();
   auto session = std::make_shared<core::GameSession>(config, platform.get());
   session->set_script(script);
+  // A display gone from under the window ends the game at once: what was earned is saved first.
+  if (windowed)
+    runtime::on_display_lost([weak = std::weak_ptr<core::GameSession>(session)] {
+      const auto s = weak.lock();
+      if (!s) return kCannotRun;
+      s->save_everything();
+      return s->saves().any_save_lost() ? kSavesLost : 0;
+    });
   std::function<void()> write_layout = [] {};
   if (platform && o.layout_report) {
     platform->report_layout();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ std::unique_ptr<Platform> make_window_platform(const WindowOptions& options, std
 // Writes the last finished frame of an off-screen platform as PNG; false on failure or for a window on
 // screen, whose frames are gone once shown.
 bool save_screenshot(Platform& platform, const std::filesystem::path& file);
+
+// What the game does when the display goes away under a window (the X server ends, another client kills
+// the connection or destroys the window): `save` saves what it can and gives the exit status, with which
+// the process then ends at once.
+void on_display_lost(std::function<int()> save);
 
 // A message box with one button, shown before any game window opens; waits until the player closes it.
 // False when no box could be shown (no display).

@@ -20,6 +20,7 @@
 #include <emscripten.h>
 #endif
 
+#include "runtime/window/display_loss.h"
 #include "runtime/window/openal_audio.h"
 #include "runtime/window/page_files.h"
 #include "runtime/window/renderer_choice.h"
@@ -286,6 +287,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
                               }) != 0);
   page_window = p.get();
 #endif
+  // Last, once SDL and the GL driver have made their connection and their probes.
+  catch_display_loss();
   return p;
 }
 

@@ -2,8 +2,9 @@
 # Kill soak: the game is killed (SIGKILL) at random moments of a long headless run with random taps, then of
 # windowed runs under Xvfb. After every kill all 22 files are there and whole, the next launch resumes the
 # last completed save (the saved frame counter and every ground's cash), says nothing on the error stream,
-# and no NAME.bad appears. SIGTERM and SIGHUP end a headless run with its final save, and last, a hang-up
-# ends the window with its final save, as closing it does.
+# and no NAME.bad appears. SIGTERM and SIGHUP end a headless run with its final save; a hang-up ends the
+# window with its final save, as closing it does; and so does a lost display (the window destroyed, the
+# connection killed, the X server ended).
 # Usage: kill_soak.sh PATH/TO/tarrowmark [HEADLESS_ROUNDS] [WINDOW_ROUNDS].
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x_display.sh"
@@ -171,4 +172,50 @@ if timeout 60 xdotool search --sync --onlyvisible --name '^Tarrowmark$' >/dev/nu
 else
   fail "no window appeared"
 fi
+
+# A lost display: another client destroys the game's window or kills its connection (as xkill does), then
+# the X server itself ends. Each time the game makes its final save before it goes, says so in one line
+# and exits 0.
+for mode in "window destroyed" "connection killed" "display ended"; do
+  round=1
+  rm -rf "$saves"
+  "$game" --seed 1 --save-dir "$saves" 2>"$work/err" &
+  game_pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarrowmark$' | head -n1)
+  if [[ -z "$window" ]]; then
+    fail "no window appeared"
+    continue
+  fi
+  for _ in $(seq 100); do
+    [[ -f "$saves/CoreFile.txt" ]] && break
+    xdotool mousemove 960 540 click 1
+    sleep 0.2
+  done
+  sleep 1
+  if [[ $mode == "window destroyed" ]]; then
+    xdotool windowclose "$window"
+  elif [[ $mode == "connection killed" ]]; then
+    xdotool windowkill "$window"
+  else
+    kill "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  fi
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    fail "the game did not end"
+    kill -9 "$game_pid"
+  fi
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  saved_time=$(value "$saves/CoreFile.txt" 2)
+  [[ $status -eq 0 && $saved_time -gt 0 ]] ||
+    fail "the game exited $status and saved frame ${saved_time:-nothing}: $(head -c 300 "$work/err")"
+  grep -q "display" "$work/err" || fail "nothing on the error stream says the display went"
+  echo "$mode: exit $status, the final save at frame $saved_time, saying: $(head -c 200 "$work/err")"
+done
 [[ $failures -eq 0 ]]

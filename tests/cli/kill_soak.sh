@@ -147,36 +147,11 @@ for round in $(seq "$window_rounds"); do
 done
 echo "window: $window_rounds kills, the saved game at frame $last_time"
 
-# A fresh game, so that only the final save can move the saved frame counter off 0 this early.
-mode=hang-up
-round=1
-rm -rf "$saves"
-"$game" --seed 1 --save-dir "$saves" 2>/dev/null &
-game_pid=$!
-if timeout 60 xdotool search --sync --onlyvisible --name '^Tarrowmark$' >/dev/null; then
-  # Past the title screen: the game room writes its first files at once.
-  for _ in $(seq 100); do
-    [[ -f "$saves/CoreFile.txt" ]] && break
-    xdotool mousemove 960 540 click 1
-    sleep 0.2
-  done
-  sleep 1
-  kill -HUP "$game_pid"
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-  saved_time=$(value "$saves/CoreFile.txt" 2)
-  [[ $status -eq 0 && $saved_time -gt 0 ]] ||
-    fail "the game exited $status on SIGHUP and saved frame ${saved_time:-nothing}"
-  echo "hang-up: exit $status, the final save at frame $saved_time"
-else
-  fail "no window appeared"
-fi
-
-# A lost display: another client destroys the game's window or kills its connection (as xkill does), then
-# the X server itself ends. Each time the game makes its final save before it goes, says so in one line
-# and exits 0.
-for mode in "window destroyed" "connection killed" "display ended"; do
+# Endings that the game does not choose, each in a fresh game, so that only the final save can move the
+# saved frame counter off 0 this early: a hang-up (SIGHUP), and a lost display (another client destroys
+# the game's window or kills its connection, as xkill does, and last the X server itself ends). Each time
+# the game makes its final save before it goes and exits 0; a lost display is said in one line.
+for mode in hang-up "window destroyed" "connection killed" "display ended"; do
   round=1
   rm -rf "$saves"
   "$game" --seed 1 --save-dir "$saves" 2>"$work/err" &
@@ -186,21 +161,23 @@ for mode in "window destroyed" "connection killed" "display ended"; do
     fail "no window appeared"
     continue
   fi
+  # Past the title screen: the game room writes its first files at once.
   for _ in $(seq 100); do
     [[ -f "$saves/CoreFile.txt" ]] && break
     xdotool mousemove 960 540 click 1
     sleep 0.2
   done
   sleep 1
-  if [[ $mode == "window destroyed" ]]; then
-    xdotool windowclose "$window"
-  elif [[ $mode == "connection killed" ]]; then
-    xdotool windowkill "$window"
-  else
-    kill "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-  fi
+  case $mode in
+    hang-up) kill -HUP "$game_pid" ;;
+    "window destroyed") xdotool windowclose "$window" ;;
+    "connection killed") xdotool windowkill "$window" ;;
+    "display ended")
+      kill "$xvfb_pid"
+      wait "$xvfb_pid" 2>/dev/null
+      xvfb_pid=""
+      ;;
+  esac
   for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
@@ -215,7 +192,7 @@ for mode in "window destroyed" "connection killed" "display ended"; do
   saved_time=$(value "$saves/CoreFile.txt" 2)
   [[ $status -eq 0 && $saved_time -gt 0 ]] ||
     fail "the game exited $status and saved frame ${saved_time:-nothing}: $(head -c 300 "$work/err")"
-  grep -q "display" "$work/err" || fail "nothing on the error stream says the display went"
-  echo "$mode: exit $status, the final save at frame $saved_time, saying: $(head -c 200 "$work/err")"
+  [[ $mode == hang-up ]] || grep -q "display" "$work/err" || fail "nothing on the error stream says the display went"
+  echo "$mode: exit $status, the final save at frame $saved_time"
 done
 [[ $failures -eq 0 ]]

@@ -47,6 +47,7 @@ check_after_kill() {
   [[ $status -eq 0 && ! -s "$work/err" ]] || fail "the relaunch exited $status saying: $(head -c 300 "$work/err")"
   compgen -G "$saves/*.bad*" >/dev/null && fail "a file was kept aside: $(ls "$saves"/*.bad*)"
   compgen -G "$saves/.*.tmp" >/dev/null && fail "stale temporary files are left: $(ls -a "$saves")"
+  [[ -e "$saves/.Inventory+Voyage.txt" ]] && fail "the inventory and voyage commit was left unfinished"
   local want_time got_time
   want_time=$(($(value "$work/snap/CoreFile.txt" 2) + 5))
   got_time=$(grep -o '"TIME":[^,}]*' <<<"$dump" | head -n1 | cut -d: -f2)

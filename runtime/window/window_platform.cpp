@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kTitle = "Tarrowmark";
 // How long, and how many times, a place asked for before the window's frame was known is asked for again.
-constexpr int kAimFrames = 10, kAimTries = 2;
+constexpr int kAimFrames = 15, kAimTries = 2;
 #if !defined(__EMSCRIPTEN__)
 // The name of the desktop entry, which docks match to the window by its class (X11) or app id (Wayland).
 constexpr const char* kAppId = "org.tarrowmark.Tarrowmark";
@@ -476,15 +476,14 @@ void WindowPlatform::follow_aim() {
     aim_.reset();
     return;
   }
+  // Checked over all the frames, even once the window stands right: the window manager's word on where it
+  // put the window may come after its word on the frame.
   const Box target = aimed_place(*aim_);
-  if (client_box() == target) {
-    // Without a frame (no window manager, or one that draws none) the frame may yet come.
-    if (frame() != Frame{}) aim_.reset();
-  } else if (aim_->tries > 0) {
+  if (client_box() != target && aim_->tries > 0) {
     --aim_->tries;
     set_geometry(target);
   }
-  if (aim_ && --aim_->frames <= 0) aim_.reset();
+  if (--aim_->frames <= 0) aim_.reset();
 }
 
 bool WindowPlatform::fullscreen() {

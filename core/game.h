@@ -67,6 +67,8 @@ class Game {
   // How large the screen's elements are drawn this frame; WW and HH are the window in the screen's own
   // units, the picture's divided by the scale. The session sets it every frame.
   UiScale ui;
+  // The sky's brightness swings less between noon and night (the daylight factor and its rules do not).
+  bool calmer_days = false;
   // The pause menu's gear in window pixels, drawn over everything in the game room (nothing elsewhere):
   // the map's labels keep clear of it. The session sets it every frame.
   runtime::Box gear{0, 0, 0, 0};

@@ -226,8 +226,10 @@ void GameController::draw_world(runtime::Canvas& canvas) {
   // puts the HUD of its screen draw over every other screen draw).
   depth = -1e9;
   time = presentation::daylight_factor(game_.g.TIME);
-  canvas.set_background(presentation::sky_colour(time));
-  presentation::draw_daylight_overlay(canvas, time);
+  // The calmer sky only shows the day less strongly: `time` and the rules that read it stay as they are.
+  const double shown = game_.calmer_days ? presentation::calmer_daylight(time) : time;
+  canvas.set_background(presentation::sky_colour(shown));
+  presentation::draw_daylight_overlay(canvas, shown);
 }
 
 void GameController::draw_screen(runtime::Canvas& canvas) {

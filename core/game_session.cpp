@@ -12,6 +12,8 @@
 #include "core/title_screen.h"
 #include "grounds/ground.h"
 #include "grounds/level_guide.h"
+#include "presentation/contrast.h"
+#include "presentation/daylight.h"
 #include "presentation/sound_ids.h"
 #include "presentation/sprite_catalogue.h"
 
@@ -54,7 +56,13 @@ GameSession::GameSession(const Config& config, runtime::Platform* platform)
   apply_settings();
 }
 
+void GameSession::apply_seeing() {
+  presentation::set_high_contrast(settings_.high_contrast);
+  game_->calmer_days = settings_.calmer_days;
+}
+
 void GameSession::apply_settings() {
+  apply_seeing();
   sound_->set_effects(settings_.effects);
   sound_->set_ambience(settings_.ambience);
   if (settings_.window) {
@@ -153,13 +161,29 @@ runtime::Size GameSession::screen_view() {
   return {picture.width / game_->ui.scale, picture.height / game_->ui.scale};
 }
 
+UiScale GameSession::menu_scale() {
+  // Larger text on a low window would leave the rows no room: the menu grows only as far as they fit.
+  UiScale ui = game_->ui;
+  const double picture_height = platform_->window_size().height;
+  const double touch = ui.least_touch * ui.scale;
+  for (;;) {
+    PauseMenu::least_touch = touch / ui.scale;
+    if (ui.scale <= 1 || PauseMenu::fits(picture_height / ui.scale)) return ui;
+    ui.scale = std::max(1.0, ui.scale - 0.01);
+    ui.least_touch = touch / ui.scale;
+  }
+}
+
 void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys& keys) {
-  const runtime::Size view = screen_view();
+  screen_view();
+  const UiScale ui = menu_scale();
+  const runtime::Size picture = platform_->window_size();
+  const runtime::Size view{picture.width / ui.scale, picture.height / ui.scale};
   const std::vector<presentation::TextPage> pages = help_pages();
   // The menu lies on the screen: its rows are in the screen's own units.
   runtime::Pointer on_screen = pointer;
-  on_screen.x = pointer.x / game_->ui.scale;
-  on_screen.y = pointer.y / game_->ui.scale;
+  on_screen.x = pointer.x / ui.scale;
+  on_screen.y = pointer.y / ui.scale;
   act(menu_.step(on_screen, keys, view.width, view.height, pages));
   swallow_pointer_ = pointer.held;
   MenuLook look;
@@ -173,10 +197,14 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
   look.note = note_;
   look.note_ok = note_ok_;
   if (game_->controller) {
-    look.daylight = game_->controller->time;
+    const double t = game_->controller->time;
+    look.daylight = game_->calmer_days ? presentation::calmer_daylight(t) : t;
     if (const grounds::Ground* g = game_->current()) look.ground = g->index;
   }
-  ScreenScale scaled(platform_->canvas(), game_->ui);
+  look.larger_text = settings_.larger_text;
+  look.high_contrast = settings_.high_contrast;
+  look.calmer_days = settings_.calmer_days;
+  ScreenScale scaled(platform_->canvas(), ui);
   draw_pause_menu(platform_->canvas(), menu_, look, pages, view.width, view.height);
   report_menu_touch(platform_->canvas(), menu_, pages, view.width, view.height);
 }
@@ -196,6 +224,17 @@ void GameSession::act(PauseMenu::Action action) {
       break;
     case PauseMenu::Action::fullscreen:
       platform_->set_fullscreen(!platform_->fullscreen());
+      break;
+    case PauseMenu::Action::larger_text:
+      settings_.larger_text = !settings_.larger_text;
+      break;
+    case PauseMenu::Action::high_contrast:
+      settings_.high_contrast = !settings_.high_contrast;
+      apply_seeing();
+      break;
+    case PauseMenu::Action::calmer_days:
+      settings_.calmer_days = !settings_.calmer_days;
+      apply_seeing();
       break;
     case PauseMenu::Action::export_progress: {
       // What the last seconds of play earned goes with it.

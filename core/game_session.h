@@ -94,7 +94,11 @@ class GameSession {
   void apply_settings();
   // Works out this frame's UI scale (Game::ui) and gives the screen's size in its own units.
   runtime::Size screen_view();
-  bool larger_text() const { return false; }
+  bool larger_text() const { return settings_.larger_text; }
+  // The scale the pause menu is drawn at: the screen's, as far as its rows fit.
+  UiScale menu_scale();
+  // High contrast and the calmer sky, from the settings.
+  void apply_seeing();
   void open_menu();
   void act(PauseMenu::Action action);
   void file_chosen(const std::filesystem::path& path);

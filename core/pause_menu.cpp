@@ -16,15 +16,28 @@ constexpr double kRowPitch = 100;   // from one row's top to the next, where the
 constexpr double kRowGap = 12;
 constexpr double kRowInset = 40;
 
-// Rows in each column: one column where its rows stay as high as a touch needs, else two.
+constexpr double kTwoColumnMargin = 8;
+// The least pitch of rows whose labels (font l) fit in them.
+constexpr double kLeastPitch = 64;
+
+double least_pitch() {
+  return std::max(kLeastPitch, PauseMenu::least_touch);
+}
+
+// The pitch of rows standing `per_column` to a column in a window `hh` high.
+double pitch_for(double hh, int per_column) {
+  const double margin = per_column < PauseMenu::kItems ? kTwoColumnMargin : kCardMargin;
+  return (hh - 2 * margin - kRowsTop - kRowsBelow + kRowGap) / per_column;
+}
+
+// Rows in each column: one column where its rows stay as high as a touch and a label need, else two.
 int rows_per_column(double hh) {
-  const double one = (hh - 2 * kCardMargin - kRowsTop - kRowsBelow + kRowGap) / PauseMenu::kItems;
-  return one >= PauseMenu::least_touch ? PauseMenu::kItems : (PauseMenu::kItems + 1) / 2;
+  return pitch_for(hh, PauseMenu::kItems) >= least_pitch() ? PauseMenu::kItems : (PauseMenu::kItems + 1) / 2;
 }
 
 // The rows close up to fit the card into the window's height.
 double row_pitch(double hh) {
-  return std::min(kRowPitch, (hh - 2 * kCardMargin - kRowsTop - kRowsBelow + kRowGap) / rows_per_column(hh));
+  return std::min(kRowPitch, pitch_for(hh, rows_per_column(hh)));
 }
 
 bool two_columns(double hh) {
@@ -32,6 +45,10 @@ bool two_columns(double hh) {
 }
 
 }  // namespace
+
+bool PauseMenu::fits(double window_height) {
+  return pitch_for(window_height, rows_per_column(window_height)) >= least_pitch();
+}
 
 MenuBox PauseMenu::gear(double, double) {
   return {0, 124, 104, 220};
@@ -118,6 +135,12 @@ PauseMenu::Action PauseMenu::choose(Item item, const std::vector<presentation::T
       return Action::export_progress;
     case Item::import_progress:
       return Action::import_progress;
+    case Item::larger_text:
+      return Action::larger_text;
+    case Item::high_contrast:
+      return Action::high_contrast;
+    case Item::calmer_days:
+      return Action::calmer_days;
     case Item::quit:
       open_ = false;
       return Action::quit;

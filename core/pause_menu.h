@@ -19,10 +19,34 @@ struct MenuBox {
 
 class PauseMenu {
  public:
-  enum class Item { resume, effects, ambience, fullscreen, help, export_progress, import_progress, quit };
-  static constexpr int kItems = 8;
+  enum class Item {
+    resume,
+    effects,
+    ambience,
+    fullscreen,
+    help,
+    export_progress,
+    import_progress,
+    larger_text,
+    high_contrast,
+    calmer_days,
+    quit
+  };
+  static constexpr int kItems = 11;
   // What the driver must do after a frame of the menu.
-  enum class Action { none, closed, effects, ambience, fullscreen, export_progress, import_progress, quit };
+  enum class Action {
+    none,
+    closed,
+    effects,
+    ambience,
+    fullscreen,
+    export_progress,
+    import_progress,
+    larger_text,
+    high_contrast,
+    calmer_days,
+    quit
+  };
 
   // The gear button in the top-left corner, below the HUD's first lines, where no other touch area lies.
   static MenuBox gear(double window_width, double window_height);
@@ -32,6 +56,9 @@ class PauseMenu {
   // The least height of a touch area in the screen's units this frame (the session sets it); where one
   // column of rows would be lower, the rows stand in two.
   static inline double least_touch = 0;
+  // Whether the rows, in one column or two, keep that height and room for their labels in a window this
+  // high.
+  static bool fits(double window_height);
   static MenuBox card(double window_width, double window_height);
 
   bool open() const { return open_; }

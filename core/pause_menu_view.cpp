@@ -73,6 +73,9 @@ constexpr std::array<RowText, PauseMenu::kItems> kRows{{
     {"Help", nullptr},
     {"Export progress", nullptr},
     {"Import progress", nullptr},
+    {"Larger text", &MenuLook::larger_text},
+    {"High contrast", &MenuLook::high_contrast},
+    {"Calmer day and night", &MenuLook::calmer_days},
     {"Quit", nullptr},
 }};
 
@@ -100,7 +103,10 @@ void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& l
     if (chosen) draw_frame(canvas, r, pal::kSandstoneDeep, 3);
     const double mid = (r.top + r.bottom) / 2;
     const RowText& t = kRows[static_cast<std::size_t>(i)];
-    canvas.text(t.label, r.left + 32, mid, style(Font::l, pal::kInk, HAlign::left));
+    // A long label beside its switch takes the smaller font where the larger would run into it.
+    const double room = r.right - r.left - 3 * 32 - (t.state ? canvas.text_width("Off", Font::l) : 0);
+    const Font label = canvas.text_width(t.label, Font::l) > room ? Font::ml : Font::l;
+    canvas.text(t.label, r.left + 32, mid, style(label, pal::kInk, HAlign::left));
     if (t.state) {
       const bool on = look.*t.state;
       canvas.text(on ? "On" : "Off", r.right - 32, mid,
@@ -129,10 +135,10 @@ void draw_help(runtime::Canvas& canvas, const PauseMenu& menu,
   // On plates: the sky of the paused moment lies behind them.
   presentation::draw_plated_text(canvas, where + ".   " + forward + ".", ww / 2, hh - 110,
                                  style(Font::m, runtime::kWhite, HAlign::centre),
-                                 presentation::kReadableContrast);
+                                 presentation::text_contrast());
   presentation::draw_plated_text(canvas, back, ww / 2, hh - 66,
                                  style(Font::m, runtime::kWhite, HAlign::centre),
-                                 presentation::kReadableContrast);
+                                 presentation::text_contrast());
 }
 
 }  // namespace

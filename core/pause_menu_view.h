@@ -11,6 +11,7 @@ namespace core {
 
 struct MenuLook {
   bool effects = true, ambience = true, fullscreen = false;
+  bool larger_text = false, high_contrast = false, calmer_days = false;
   double ground = -1;   // map index of the ground in play, -1 on the title screen
   double daylight = 1;  // the sky of the moment the game was paused
   std::string note;     // what the last export or import did, shown at the card's foot in place of the hint

@@ -55,6 +55,9 @@ std::string settings_text(const Settings& s) {
   out << "effects " << (s.effects ? 1 : 0) << "\n";
   out << "ambience " << (s.ambience ? 1 : 0) << "\n";
   out << "fullscreen " << (s.fullscreen ? 1 : 0) << "\n";
+  out << "larger_text " << (s.larger_text ? 1 : 0) << "\n";
+  out << "high_contrast " << (s.high_contrast ? 1 : 0) << "\n";
+  out << "calmer_days " << (s.calmer_days ? 1 : 0) << "\n";
   if (s.window)
     out << "window " << s.window->x << " " << s.window->y << " " << s.window->width << " " << s.window->height
         << "\n";
@@ -78,6 +81,12 @@ std::optional<Settings> parse_settings(std::string_view text) {
       ok = read_switch(w, s.ambience);
     } else if (w[0] == "fullscreen") {
       ok = read_switch(w, s.fullscreen);
+    } else if (w[0] == "larger_text") {
+      ok = read_switch(w, s.larger_text);
+    } else if (w[0] == "high_contrast") {
+      ok = read_switch(w, s.high_contrast);
+    } else if (w[0] == "calmer_days") {
+      ok = read_switch(w, s.calmer_days);
     } else if (w[0] == "window") {
       runtime::WindowPlace p;
       ok = w.size() == 5 && read_int(w[1], p.x) && read_int(w[2], p.y) && read_int(w[3], p.width) &&

@@ -17,6 +17,11 @@ struct Settings {
   bool effects = true;
   bool ambience = true;
   bool fullscreen = false;
+  // Seeing and reading: texts and buttons larger, a stronger plate behind every text on the scene, a sky
+  // whose brightness swings less between noon and night. A file from before them means all off.
+  bool larger_text = false;
+  bool high_contrast = false;
+  bool calmer_days = false;
   std::optional<runtime::WindowPlace> window;  // none until a window has been closed once
   bool operator==(const Settings&) const = default;
 };

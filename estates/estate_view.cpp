@@ -90,7 +90,6 @@ struct LabelPlace {
 // Farmland's small price box.
 constexpr double kLineTop = 85;
 constexpr double kSmallBoxHeight = 28;
-constexpr double kLabelContrast = presentation::kReadableContrast;
 
 LabelPlace place_label(const Estate& e, runtime::Canvas& canvas) {
   const core::Globals& g = e.game().g;
@@ -156,12 +155,12 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
   }
   // The white box at half opacity, made as much stronger as the price's colour needs to read on it over a
   // dark ground or the night; a colour too light for any white box gets a dark one.
-  presentation::Plate box{runtime::kWhite,
-                          presentation::plate_alpha(style.colour, runtime::kWhite, kLabelContrast)};
+  presentation::Plate box{runtime::kWhite, presentation::plate_alpha(style.colour, runtime::kWhite,
+                                                                     presentation::text_contrast())};
   if (box.alpha <= 1) {
     box.alpha = std::max(box.alpha, 0.5);
   } else {
-    box = presentation::plate_for(style.colour, false, kLabelContrast);
+    box = presentation::plate_for(style.colour, false, presentation::text_contrast());
   }
   canvas.rect(at.box.left, at.box.top, at.box.right, at.box.bottom, box.colour, box.alpha);
   canvas.text(shown, sx, sy + 40, style);
@@ -172,7 +171,7 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
   // The second line stands on the ground, which the night or a dark ground darkens under its dark colours:
   // it gets a box of its own, as the price has.
   const presentation::Plate plate =
-      presentation::plate_for(line_colour, false, kLabelContrast, runtime::kWhite);
+      presentation::plate_for(line_colour, false, presentation::text_contrast(), runtime::kWhite);
   const runtime::Box below = second_line_box(at, canvas.text_width(line, runtime::Font::ms));
   canvas.rect(below.left, below.top, below.right, below.bottom, plate.colour, plate.alpha);
   canvas.text(line, sx, sy + kLineTop,

@@ -52,7 +52,7 @@ void draw_locked(const Ground& g, runtime::Canvas& canvas) {
   presentation::draw_plated_text(
       canvas, text, (area.left + area.right) / 2, area.top,
       {runtime::Font::l_t, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, g.alpha, -1},
-      presentation::kReadableContrast);
+      presentation::text_contrast());
 }
 
 // Calls `f(title, body)` for the guide page of the ground in play and for an open message box, in that order.

@@ -20,6 +20,18 @@ runtime::Colour towards_white(runtime::Colour c, double t) {
 
 }  // namespace
 
+namespace {
+bool high_contrast = false;
+}  // namespace
+
+double text_contrast() {
+  return high_contrast ? kHighContrast : kReadableContrast;
+}
+
+void set_high_contrast(bool on) {
+  high_contrast = on;
+}
+
 double relative_luminance(runtime::Colour c) {
   return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }

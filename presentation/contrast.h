@@ -9,6 +9,13 @@ namespace presentation {
 // The contrast every text drawn straight on the scene keeps with what lies behind it: the common guides'
 // least for large text, which the HUD's fonts are.
 constexpr double kReadableContrast = 3;
+// What the player's "High contrast" asks of them: the common guides' least for body text.
+constexpr double kHighContrast = 4.5;
+
+// The contrast the texts on the scene keep now: the player's "High contrast" is a setting of the whole
+// display, as the window's size is, so the drawing reads it here.
+double text_contrast();
+void set_high_contrast(bool on);
 
 // 0 for black to 1 for white, for sRGB colours.
 double relative_luminance(runtime::Colour c);

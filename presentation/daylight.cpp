@@ -16,6 +16,11 @@ double daylight_factor(double frame_counter) {
   return (std::sin(t / (kDaylightPeriod / 2) * std::numbers::pi) + 1) / 2 * 0.8 + 0.2;
 }
 
+double calmer_daylight(double daylight) {
+  constexpr double kMiddle = 0.6;  // halfway between deep night (0.2) and noon (1)
+  return kMiddle + (daylight - kMiddle) / 2;
+}
+
 bool is_night(double daylight) {
   return daylight < kNightBelow;
 }

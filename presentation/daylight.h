@@ -12,6 +12,9 @@ constexpr double kDaylightPeriod = 600;
 constexpr double kNightBelow = 0.5;
 
 double daylight_factor(double frame_counter);
+// The daylight the sky shows with the player's "Calmer day and night": half the swing about its middle, so
+// noon is less glaring and night less dark.
+double calmer_daylight(double daylight);
 bool is_night(double daylight);
 
 // The day sky with its value scaled by the daylight, hue and saturation kept.

@@ -67,7 +67,7 @@ TextStyle style(Font font, Colour colour, HAlign h = HAlign::left, VAlign v = VA
 // Every HUD text stands on the scene: sky, shaded corners, grounds, the night.
 void hud_text(runtime::Canvas& canvas, std::string_view s, double x, double y, const TextStyle& st,
               bool additive = false) {
-  draw_plated_text(canvas, s, x, y, st, kReadableContrast, additive);
+  draw_plated_text(canvas, s, x, y, st, text_contrast(), additive);
 }
 
 int id(Sprite s) {

@@ -54,10 +54,12 @@ void draw_text_box(runtime::Canvas& canvas, double W, std::string_view title, st
   // The title stands on the scene above the box.
   draw_plated_text(canvas, title, W / 2, y,
                    {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top, runtime::kWhite, 1, -1},
-                   kReadableContrast);
+                   text_contrast());
   const double wrap = W - kWrapInset;
   const runtime::Box box = box_rect(canvas, W, text, y, ani_runner);
-  if (box.right > box.left) canvas.rect(box.left, box.top, box.right, box.bottom, runtime::kWhite, 0.75);
+  // White at 75%, or as much more as the body needs to stand the contrast asked for over any scene.
+  const double opacity = std::clamp(plate_alpha(kBodyGrey, runtime::kWhite, text_contrast()), 0.75, 1.0);
+  if (box.right > box.left) canvas.rect(box.left, box.top, box.right, box.bottom, runtime::kWhite, opacity);
   // The body types itself out over 60 frames.
   const double g = std::sin(std::clamp(ani_runner, 0.0, 60.0) * std::numbers::pi / 120);
   const auto shown = static_cast<std::size_t>(std::floor(static_cast<double>(text.size()) * g));

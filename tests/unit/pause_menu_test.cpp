@@ -12,6 +12,8 @@
 #include "core/pause_menu_view.h"
 #include "core/settings.h"
 #include "grounds/level_guide.h"
+#include "presentation/contrast.h"
+#include "presentation/daylight.h"
 #include "recording_canvas.h"
 #include "runtime/sound_mix.h"
 #include "test_session.h"
@@ -208,6 +210,41 @@ TEST_F(PauseMenuTest, PointerRestingOrMovingThenEscEnterOrClick) {
   }
 }
 
+// Larger text, high contrast and the calmer sky: each row turns its switch on, the file keeps it, and the
+// next launch starts with it; the daylight factor the rules read is the same either way.
+TEST_F(PauseMenuTest, SeeingSwitchesTakeEffectAndAreKept) {
+  struct Case {
+    PauseMenu::Item row;
+    bool core::Settings::*on;
+    const char* line;
+  };
+  for (const Case c :
+       {Case{PauseMenu::Item::larger_text, &core::Settings::larger_text, "larger_text 1"},
+        Case{PauseMenu::Item::high_contrast, &core::Settings::high_contrast, "high_contrast 1"},
+        Case{PauseMenu::Item::calmer_days, &core::Settings::calmer_days, "calmer_days 1"}}) {
+    SCOPED_TRACE(c.line);
+    std::filesystem::remove_all(folder);
+    launch();
+    session->run(10);
+    EXPECT_EQ(game().ui.scale, 1);
+    EXPECT_EQ(presentation::text_contrast(), presentation::kReadableContrast);
+    open_by_gear();
+    tap_row(c.row);
+    EXPECT_TRUE(session->settings().*c.on);
+    EXPECT_NE(settings_file().find(c.line), std::string::npos) << settings_file();
+    launch();
+    session->run(10);
+    EXPECT_TRUE(session->settings().*c.on);
+    EXPECT_EQ(game().ui.scale, c.on == &core::Settings::larger_text ? core::kLargerText : 1);
+    EXPECT_EQ(presentation::text_contrast(), c.on == &core::Settings::high_contrast
+                                                 ? presentation::kHighContrast
+                                                 : presentation::kReadableContrast);
+    EXPECT_EQ(game().calmer_days, c.on == &core::Settings::calmer_days);
+    EXPECT_DOUBLE_EQ(game().controller->time, presentation::daylight_factor(game().g.TIME));
+  }
+  presentation::set_high_contrast(false);
+}
+
 TEST_F(PauseMenuTest, SoundSwitchesMuteAndUnmuteAndAreKept) {
   launch();
   session->run(10);
@@ -321,7 +358,15 @@ TEST(Settings, ReadBackAsWrittenAndUnknownLinesSkipped) {
   s.effects = false;
   s.fullscreen = true;
   s.window = runtime::WindowPlace{-30, 12, 1600, 900, true};
+  s.larger_text = s.calmer_days = true;
   EXPECT_EQ(core::parse_settings(core::settings_text(s)), s);
+  // A file from before the switches for seeing and reading loads, with them off.
+  const auto old = core::parse_settings("effects 0\nambience 1\nfullscreen 0\nwindow 5 6 800 450\n");
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(old->effects);
+  EXPECT_FALSE(old->larger_text || old->high_contrast || old->calmer_days);
+  EXPECT_EQ(old->window->width, 800);
+  EXPECT_FALSE(core::parse_settings("high_contrast 2\n")) << "a bad value is damage";
   EXPECT_EQ(core::parse_settings("volume 7\nambience 0\n")->ambience, false);
   EXPECT_EQ(core::parse_settings(""), core::Settings{});
 }

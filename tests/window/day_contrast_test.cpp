@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,11 @@ double contrast_behind(runtime::window::OffscreenPlatform& p, const runtime::Lai
   return ratios[ratios.size() / 10];
 }
 
-TEST(DayContrast, EveryTextStandsApartFromItsBackdropAcrossTheDay) {
+// Plays the cycle and checks every text against `ratio`; `settings` is the Settings.txt the game starts with.
+void check_across_the_day(const std::string& settings, double ratio) {
   const fs::path folder = fs::temp_directory_path() / ("tarrowmark-contrast-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "Settings.txt") << settings;
   runtime::WindowOptions options;
   options.assets = presentation::game_assets();
   options.offscreen = true;
@@ -68,6 +72,7 @@ TEST(DayContrast, EveryTextStandsApartFromItsBackdropAcrossTheDay) {
   std::string why;
   std::unique_ptr<runtime::Platform> platform = runtime::make_window_platform(options, &why);
   ASSERT_TRUE(platform) << why;
+  ASSERT_NE(settings.find("high_contrast 1") != std::string::npos, ratio == presentation::kReadableContrast);
   auto& shots = dynamic_cast<runtime::window::OffscreenPlatform&>(*platform);
   runtime::LayoutReport report;
   shots.set_layout_report(&report);
@@ -87,12 +92,23 @@ TEST(DayContrast, EveryTextStandsApartFromItsBackdropAcrossTheDay) {
     for (const runtime::LaidText& t : report.texts) {
       if (t.alpha < 0.99) continue;  // fading in or out
       ++checked;
-      EXPECT_GE(contrast_behind(shots, t), presentation::kReadableContrast)
+      EXPECT_GE(contrast_behind(shots, t), ratio)
           << "frame " << frame << " (daylight " << daylight << "): \"" << t.text << '"';
     }
   }
   EXPECT_GE(checked, 30);
   fs::remove_all(folder);
+  presentation::set_high_contrast(false);
+}
+
+TEST(DayContrast, EveryTextStandsApartFromItsBackdropAcrossTheDay) {
+  check_across_the_day("", presentation::kReadableContrast);
+}
+
+// With the player's "High contrast" every text's plate holds it 4.5:1 apart, and the calmer sky changes
+// nothing of that.
+TEST(DayContrast, HighContrastHoldsEveryTextFourAndAHalfApart) {
+  check_across_the_day("high_contrast 1\ncalmer_days 1\n", presentation::kHighContrast);
 }
 
 }  // namespace

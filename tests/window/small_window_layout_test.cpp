@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -46,8 +47,10 @@ Least least_of(const std::string& json) {
 }
 
 // The play screen with its first tutorial page, then the pause menu, in a window of the given size.
-std::vector<std::string> layouts(runtime::Size window) {
+std::vector<std::string> layouts(runtime::Size window, const std::string& settings = "") {
   const fs::path folder = fs::temp_directory_path() / ("tarrowmark-layout-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "Settings.txt") << settings;
   runtime::WindowOptions options;
   options.assets = presentation::game_assets();
   options.offscreen = true;
@@ -88,15 +91,19 @@ std::vector<std::string> layouts(runtime::Size window) {
   return out;
 }
 
+// With larger text as without; larger text draws the play screen larger still, and the menu as large as its
+// rows fit.
 TEST(SmallWindowLayout, TextsAndTouchAreasStayReadableAndTouchable) {
-  for (const std::string& json : layouts({844, 390})) {
-    const Least l = least_of(json);
-    EXPECT_GE(l.texts, 3) << json;
-    EXPECT_GE(l.touches, 3) << json;
-    EXPECT_GE(l.text, 12) << json;
-    EXPECT_GE(l.touch_w, 44) << json;
-    EXPECT_GE(l.touch_h, 44) << json;
-  }
+  for (const char* settings : {"", "larger_text 1\n"})
+    for (const std::string& json : layouts({844, 390}, settings)) {
+      SCOPED_TRACE(settings);
+      const Least l = least_of(json);
+      EXPECT_GE(l.texts, 3) << json;
+      EXPECT_GE(l.touches, 3) << json;
+      EXPECT_GE(l.text, 12) << json;
+      EXPECT_GE(l.touch_w, 44) << json;
+      EXPECT_GE(l.touch_h, 44) << json;
+    }
 }
 
 TEST(SmallWindowLayout, FullSizeWindowKeepsTheButtonsAsTheyAre) {

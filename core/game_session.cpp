@@ -187,9 +187,11 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
   act(menu_.step(on_screen, keys, view.width, view.height, pages));
   swallow_pointer_ = pointer.held;
   MenuLook look;
-  // The game as it stood when it paused, under the menu.
-  still_->draw_again();
-  look.still = still_->kept();
+  // The game as it stood when it paused, under the menu. A help page stands alone: the paused picture may
+  // hold a tutorial or guide box of its own whose text would show through the page's.
+  const bool help = menu_.page() >= 0;
+  if (!help) still_->draw_again();
+  look.still = !help && still_->kept();
   look.touch = pointer.touch;
   look.effects = settings_.effects;
   look.ambience = settings_.ambience;

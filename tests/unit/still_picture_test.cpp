@@ -6,6 +6,8 @@
 
 #include "core/pause_menu.h"
 #include "core/pause_menu_view.h"
+#include "presentation/text_helpers.h"
+#include "presentation/tutorial_pages.h"
 #include "recording_platform.h"
 #include "test_session.h"
 
@@ -59,6 +61,38 @@ TEST_F(StillPictureTest, ThePauseMenuLiesOverTheLastFrameOfTheGame) {
     EXPECT_NE(platform.canvas_.find_text("Paused"), nullptr);
   }
   EXPECT_EQ(game().g.TIME, time) << "the game stands still";
+}
+
+// A help page opened while the first-run tutorial shows is the only text box on the screen: the paused
+// picture's own tutorial box would show its text through the page's.
+TEST_F(StillPictureTest, AHelpPageStandsAloneOverATutorialBeingShown) {
+  launch(5, &platform);
+  run(90);
+  ASSERT_EQ(controller().tutorial, 0);
+  const std::vector<presentation::TextPage> pages = session->help_pages();
+  const auto tap_box = [&](const core::MenuBox& b) {
+    const long at = session->frames_run() + 1;
+    const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+    platform.inner_.set_script(
+        {{at, runtime::PointerAction::press, x, y}, {at + 1, runtime::PointerAction::release, x, y}});
+    run(2);
+  };
+  tap_box(core::PauseMenu::gear(1920, 1080));
+  tap_box(core::PauseMenu::row(static_cast<int>(core::PauseMenu::Item::help), 1920, 1080));
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(session->menu().page(), page);
+    const presentation::TextPage& shown = pages[static_cast<std::size_t>(page)];
+    const runtime::Box box = presentation::text_box_area(platform.canvas_, 1920, shown.title, shown.body,
+                                                         presentation::kTutorialBoxTop, 1e9);
+    std::vector<std::string> inside;
+    for (const DrawCall* t : platform.canvas_.all(Op::text))
+      if (t->v[0] > box.left && t->v[0] < box.right && t->v[1] >= box.top && t->v[1] < box.bottom)
+        inside.push_back(t->text);
+    EXPECT_EQ(inside, (std::vector<std::string>{std::string(shown.title), std::string(shown.body)}));
+    tap_box({0, 400, 1920, 500});
+  }
+  EXPECT_EQ(controller().tutorial, 0) << "paging the help turns no tutorial page";
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ constexpr const char* kTitle = "Tarrowmark";
 // How long, and how many times, a place asked for before the window's frame was known is asked for again.
 constexpr int kAimFrames = 15, kAimTries = 2;
 #if !defined(__EMSCRIPTEN__)
+#if !defined(__EMSCRIPTEN__)
 // The name of the desktop entry, which docks match to the window by its class (X11) or app id (Wayland).
 constexpr const char* kAppId = "org.tarrowmark.Tarrowmark";
+#endif
 // The art is drawn twice as fine once the picture on screen is well above its own 1080 lines.
 constexpr int kFineArtAbove = 1200;
 #endif

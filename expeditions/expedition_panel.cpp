@@ -204,6 +204,12 @@ void expedition_panel_input(Ship& ship) {
   }
 }
 
+// The log's font: its own small one, or on a small window (the screen drawn larger) the body font, since
+// the picture grows with the screen but the small font would still read below the least text size.
+Font log_font(const Ship& ship) {
+  return ship.game().ui.scale > 1 ? Font::m : Font::ms;
+}
+
 void redraw_log(Ship& ship) {
   runtime::Canvas& canvas = ship.game().world().platform().canvas();
   if (!canvas.surface_exists(ship.log_surface)) {
@@ -211,9 +217,10 @@ void redraw_log(Ship& ship) {
     ship.log_drawn = false;
     return;
   }
-  if (ship.event_log != ship.log_checked) {
+  if (ship.event_log != ship.log_checked || ship.log_font != log_font(ship)) {
     ship.log_checked = ship.event_log;
-    ship.log_height = canvas.text_height(ship.event_log, Font::ms, kLogWrap);
+    ship.log_font = log_font(ship);
+    ship.log_height = canvas.text_height(ship.event_log, ship.log_font, kLogWrap);
     ship.scroll = -scroll_room(ship);
     ship.log_drawn = false;
   }
@@ -226,7 +233,7 @@ void redraw_log(Ship& ship) {
   canvas.set_target(ship.log_surface);
   canvas.clear_target(runtime::kBlack, 0);
   canvas.text(ship.event_log, 0, ship.scroll,
-              {Font::ms, HAlign::left, VAlign::top, runtime::kBlack, 1, kLogWrap});
+              {ship.log_font, HAlign::left, VAlign::top, runtime::kBlack, 1, kLogWrap});
   canvas.reset_target();
 }
 

@@ -99,9 +99,10 @@ class Ship final : public runtime::Entity {
   double scroll = 0, scroll_y = 0;
   double ind = 0;
   int log_surface = -1;
-  double log_height = 0;    // of the whole wrapped log, as last drawn
-  std::string log_checked;  // the log at the last check, to follow new lines
-  bool log_drawn = false;   // the picture shows log_checked at log_drawn_scroll
+  double log_height = 0;                       // of the whole wrapped log, as last drawn
+  std::string log_checked;                     // the log at the last check, to follow new lines
+  runtime::Font log_font = runtime::Font::ms;  // the font it was last measured in
+  bool log_drawn = false;                      // the picture shows log_checked at log_drawn_scroll
   double log_drawn_scroll = 0;
 
  private:

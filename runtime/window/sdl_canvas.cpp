@@ -209,6 +209,7 @@ void SdlCanvas::begin_picture(Extent drawable) {
   text_->set_pixel_scale(viewport_.scale);
   ui_scale_ = 1;
   least_text_ = 0;
+  target_ = -1;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The background is the clear itself and only the bars are filled: a clear costs next to nothing, while
@@ -519,23 +520,16 @@ void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& st
   flush_batch();
   if (drawing_nowhere_ || style.alpha <= 0 || s.empty()) return;
   const double g = grow(style.font);
-  if (report_ && !SDL_GetRenderTarget(renderer_)) {
-    const double w = style.wrap_width > 0 ? std::min(text_width(s, style.font), style.wrap_width)
-                                          : text_width(s, style.font);
-    const double h = text_height(s, style.font, style.wrap_width);
-    double left = x, top = y;
-    if (style.halign == HAlign::centre) left -= w / 2;
-    if (style.halign == HAlign::right) left -= w;
-    if (style.valign == VAlign::middle) top -= h / 2;
-    if (style.valign == VAlign::bottom) top -= h;
+  if (report_ && target_ < 0) {
     // In picture units: the screen's units at the UI scale.
+    LaidText t = laid_text(s, x, y, style, g);
     const double u = ui_scale_;
-    report_->texts.push_back({std::string(s),
-                              {left * u, top * u, (left + w) * u, (top + h) * u},
-                              SdlText::size(style.font) * g * u,
-                              style.colour,
-                              style.alpha,
-                              additive_});
+    t.box = {t.box.left * u, t.box.top * u, t.box.right * u, t.box.bottom * u};
+    t.size *= u;
+    report_->texts.push_back(std::move(t));
+  } else if (report_) {
+    if (auto it = surfaces_.find(target_); it != surfaces_.end())
+      it->second.texts.push_back(laid_text(s, x, y, style, g));
   }
   if (text_hidden_) return;
   DrawCall call{DrawCall::Kind::text, false, 0, 0, {x, y}, {}};
@@ -543,6 +537,39 @@ void SdlCanvas::text(std::string_view s, double x, double y, const TextStyle& st
   call.style = style;
   if (keep(std::move(call))) return;
   text_->draw(s, x, y, style, place_, additive_, g);
+}
+
+LaidText SdlCanvas::laid_text(std::string_view s, double x, double y, const TextStyle& style, double grow) {
+  const double w = style.wrap_width > 0 ? std::min(text_width(s, style.font), style.wrap_width)
+                                        : text_width(s, style.font);
+  const double h = text_height(s, style.font, style.wrap_width);
+  double left = x, top = y;
+  if (style.halign == HAlign::centre) left -= w / 2;
+  if (style.halign == HAlign::right) left -= w;
+  if (style.valign == VAlign::middle) top -= h / 2;
+  if (style.valign == VAlign::bottom) top -= h;
+  return {std::string(s),
+          {left, top, left + w, top + h},
+          SdlText::size(style.font) * grow,
+          style.colour,
+          style.alpha,
+          additive_};
+}
+
+void SdlCanvas::report_surface(const Surface& s, double left, double top, double width, double height,
+                               double x, double y) {
+  if (!report_ || target_ >= 0) return;
+  const double u = ui_scale_;
+  for (const LaidText& t : s.texts) {
+    const Box b{std::max(t.box.left, left), std::max(t.box.top, top), std::min(t.box.right, left + width),
+                std::min(t.box.bottom, top + height)};
+    if (b.right <= b.left || b.bottom <= b.top) continue;
+    LaidText shown = t;
+    shown.box = {(x + b.left - left) * u, (y + b.top - top) * u, (x + b.right - left) * u,
+                 (y + b.bottom - top) * u};
+    shown.size *= u;
+    report_->texts.push_back(std::move(shown));
+  }
 }
 
 void SdlCanvas::set_ui_scale(double scale, double least_text) {
@@ -592,12 +619,14 @@ int SdlCanvas::create_surface(int width, int height) {
 
 void SdlCanvas::set_target(int surface) {
   flush_batch();
+  target_ = surface;
   auto it = surfaces_.find(surface);
   if (it == surfaces_.end()) {
     drawing_nowhere_ = true;
     return;
   }
   ++it->second.generation;  // whatever is drawn now changes what it shows
+  target_ = surface;
   SDL_SetRenderTarget(renderer_, it->second.texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
   place_ = {0, 0, it->second.scale};
@@ -605,6 +634,7 @@ void SdlCanvas::set_target(int surface) {
 }
 
 void SdlCanvas::reset_target() {
+  target_ = -1;
   place_on_screen();
 }
 
@@ -613,6 +643,7 @@ void SdlCanvas::clear_target(Colour c, double alpha) {
   if (drawing_nowhere_) return;
   if (keep({DrawCall::Kind::clear, false, 0, 0, {alpha}, c})) return;
   const double a = std::clamp(alpha, 0.0, 1.0);
+  if (auto it = surfaces_.find(target_); it != surfaces_.end()) it->second.texts.clear();
   if (SDL_GetRenderTarget(renderer_)) {
     // Surfaces hold premultiplied pixels, as blending onto a transparent target leaves them.
     SDL_SetRenderDrawColor(renderer_, byte(c.r / 255.0 * a), byte(c.g / 255.0 * a), byte(c.b / 255.0 * a),
@@ -634,6 +665,7 @@ void SdlCanvas::draw_surface(int surface, double x, double y, double alpha) {
   if (it == surfaces_.end()) return;
   if (keep({DrawCall::Kind::surface, false, surface, it->second.generation, {x, y, alpha}, {}})) return;
   const Surface& s = it->second;
+  report_surface(s, 0, 0, s.width, s.height, x, y);
   prepare_texture(s.texture, kWhite, alpha);
   SDL_FPoint corner = at(x, y);
   SDL_FRect dst{corner.x, corner.y, static_cast<float>(s.width * place_.scale),
@@ -659,6 +691,7 @@ void SdlCanvas::draw_surface_part(int surface, double left, double top, double w
   const double r = std::min(left + width, static_cast<double>(s.width)),
                b = std::min(top + height, static_cast<double>(s.height));
   if (r <= l || b <= t) return;
+  report_surface(s, left, top, width, height, x, y);
   SDL_Rect src{static_cast<int>(std::lround(l * s.scale)), static_cast<int>(std::lround(t * s.scale)),
                static_cast<int>(std::lround((r - l) * s.scale)),
                static_cast<int>(std::lround((b - t) * s.scale))};

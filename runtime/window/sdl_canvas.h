@@ -122,6 +122,8 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
     long generation = 0;        // counts the times it was made the target
     int width = 0, height = 0;  // picture units
     double scale = 1;           // texture pixels per picture unit
+    // For the layout report: the texts drawn into it since it was last cleared, in its own units.
+    std::vector<LaidText> texts;
   };
 
   SDL_FPoint at(double x, double y) const {
@@ -209,6 +211,13 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   Placement place_;  // of the current target
   LayoutReport* report_ = nullptr;
   double ui_scale_ = 1, least_text_ = 0;
+  int target_ = -1;  // the surface drawn into, or -1 for the screen
+  // Where a text lies as laid out on the target, in the target's own units.
+  LaidText laid_text(std::string_view s, double x, double y, const TextStyle& style, double grow);
+  // Reports the texts of a surface shown on the screen: those whose boxes meet the part (left, top, width,
+  // height) shown with its corner at (x, y).
+  void report_surface(const Surface& s, double left, double top, double width, double height, double x,
+                      double y);
   // How much larger than its own size a font is drawn on the screen, so that it is no smaller than the
   // least text at the UI scale.
   double grow(Font f) const;

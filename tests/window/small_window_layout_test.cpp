@@ -87,6 +87,7 @@ std::vector<std::string> layouts(runtime::Size window, const std::string& settin
   EXPECT_EQ(session.game().panel->stat, 1);
   out.push_back(platform->layout_json(session.game().ui.scale));
   EXPECT_NE(out.back().find("take prestige"), std::string::npos);
+  EXPECT_NE(out.back().find("Prestige effect"), std::string::npos) << "the view's own texts are measured too";
   fs::remove_all(folder);
   return out;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ui_scale.h"
 #include "runtime/world.h"
@@ -82,6 +83,10 @@ class Game {
 
   // Save files go through here so that nothing is written once the whole game has been reset.
   bool write_save(std::string_view name, std::string_view text);
+  // A purchase, a sale, a prestige or a completed objective: the session saves the ground in play and the
+  // game-wide files at the end of the frame, so that no autosave's wait can lose it.
+  void progress_made() { progress_made_ = true; }
+  bool take_progress() { return std::exchange(progress_made_, false); }
   // Removes every save file and starts the game again from its first screen, after this frame.
   void reset_whole_game();
   bool resetting() const { return resetting_; }
@@ -95,6 +100,7 @@ class Game {
   runtime::World& world_;
   runtime::Audio* audio_ = nullptr;
   bool resetting_ = false;
+  bool progress_made_ = false;
 };
 
 // All save file names: the game-wide pair, each ground's pair, then the ship's voyage.

@@ -131,6 +131,7 @@ bool GameSession::step() {
     }
     still_->start_frame();
     world_->step(pointer);
+    if (game_->take_progress()) save_progress();
     if (game_->controller) {
       {
         ScreenScale on_screen(platform_->canvas(), game_->ui);
@@ -340,6 +341,14 @@ void GameSession::save_everything() {
   if (game.resetting() || !game.controller) return;
   for (grounds::Ground* ground : game.map)
     if (ground && ground->loaded()) ground->save_scene();
+  game.controller->save_core();
+  saves_->sync_pending();
+}
+
+void GameSession::save_progress() {
+  Game& game = *game_;
+  if (game.resetting() || !game.controller) return;
+  if (grounds::Ground* ground = game.current(); ground && ground->loaded()) ground->save_scene();
   game.controller->save_core();
   saves_->sync_pending();
 }

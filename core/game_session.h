@@ -48,6 +48,9 @@ class GameSession {
   // syncs them: the player closing the window keeps what the last seconds earned. Files that were never
   // read this run are left alone, so a window closed during start-up destroys nothing.
   void save_everything();
+  // Writes the ground in play and the game-wide files and syncs them: what the session does at the end of
+  // a frame that made progress (Game::progress_made).
+  void save_progress();
   // What the program does when the player leaves, by the window's close button or the menu's Quit: saves
   // everything and keeps the settings with the window's place.
   void close();

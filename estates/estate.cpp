@@ -198,6 +198,7 @@ void Estate::buy() {
   stat = 2;
   owner = 1;
   current.cash -= real_price;
+  game_.progress_made();
   objectives::progress_on_buy(game_, *this);
   rules_on_buy(*this);
   const runtime::Pointer& p = game_.pointer();
@@ -213,6 +214,7 @@ void Estate::sell() {
   profit = sale - cost;
   current.cash += sale;
   current.previous = profit;
+  game_.progress_made();
   objectives::progress_on_sell(game_, *this);
   const runtime::Pointer& p = game_.pointer();
   if (!(owner == 2 && rules_on_gold_sale(*this, sale))) {

@@ -214,6 +214,7 @@ bool take_prestige(Ground& ground) {
   ground.prestige_require *= 1.2;
   prestige_up(ground, ground.prestige);
   prestige_restart(ground);
+  ground.game().progress_made();
   return true;
 }
 

@@ -16,6 +16,7 @@ void objective_complete(core::Game& game) {
     game.audio().play(presentation::sound_id(presentation::Sound::up_up));
     game.g.PERMIT += ground->objective.reward;
     game.controller->object_complete = 100;
+    game.progress_made();
   }
   ground->objective.clear();
 }

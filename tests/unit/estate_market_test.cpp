@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "estates/estate_layout.h"
+#include "grounds/prestige.h"
 #include "panel/map_panel.h"
 #include "test_session.h"
 
@@ -92,6 +95,60 @@ TEST_F(EstateTest, BuyingWithExactCashAndSellingWithABonus) {
   EXPECT_EQ(e.stat, 0);
   EXPECT_EQ(e.owner, 0);
   EXPECT_GT(e.timer[1], 0) << "the site is built again later";
+}
+
+// A purchase, a sale, a prestige and a completed objective are in the save files at the end of their own
+// frame, not at the next autosave (a browser may be closed within a second of a tap).
+TEST_F(EstateTest, ProgressIsSavedInTheFrameItIsMade) {
+  auto& e = built_estate();
+  finish_sequence(e);
+  auto& g = ground(0);
+  // The n-th value (from 1) of a save file's line.
+  auto saved = [&](const char* file, std::size_t line, std::size_t n) {
+    std::istringstream lines(*session->saves().read(file));
+    std::string text;
+    for (std::size_t i = 0; i <= line; ++i) std::getline(lines, text);
+    std::istringstream values(text);
+    double v = 0;
+    for (std::size_t i = 0; i < n; ++i) values >> v;
+    return v;
+  };
+  // Clear of the ground's autosave (TIME mod 60 = 30) and the game-wide one (TIME mod 1000 = 500).
+  auto clear_of_autosaves = [&] {
+    while (std::fmod(game().g.TIME + 1, 60) == 30 || std::fmod(game().g.TIME + 1, 1000) == 500) run(1);
+  };
+  const std::size_t line = static_cast<std::size_t>(e.order);
+  e.trend = 0;
+  g.cash = e.real_price + 7;
+  clear_of_autosaves();
+  tap_estate(e);
+  run(1);
+  ASSERT_EQ(e.owner, 1);
+  EXPECT_EQ(saved("0Asset.txt", line, 17), 1) << "the purchase";
+  EXPECT_EQ(saved("0Ground.txt", 0, 6), 7);
+
+  run(1);
+  clear_of_autosaves();
+  tap_estate(e);
+  run(1);
+  EXPECT_EQ(saved("0Ground.txt", 0, 6), g.cash) << "the sale";
+  EXPECT_GT(g.cash, 7);
+
+  clear_of_autosaves();
+  g.cash = g.prestige_require;
+  ASSERT_TRUE(grounds::take_prestige(g));
+  run(1);
+  EXPECT_EQ(saved("0Ground.txt", 0, 4), 1) << "the prestige";
+
+  clear_of_autosaves();
+  g.objective_cool = 0;
+  g.reset = 0;
+  g.objective.code = 101;
+  g.objective.amount = 0;
+  g.objective.reward = 3;
+  const double permits = game().g.PERMIT;
+  run(1);
+  EXPECT_EQ(saved("CoreFile.txt", 0, 3), permits + 3) << "the completed objective";
 }
 
 TEST_F(EstateTest, FailedPurchaseOnlyFlashesTheCash) {

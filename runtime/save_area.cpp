@@ -112,6 +112,13 @@ class PosixFileOps final : public FileOps {
     runtime::sync_folder(folder);
 #endif
   }
+
+#if defined(__EMSCRIPTEN__)
+  // The page says whether its last copy into the browser's storage failed (storage full or refused).
+  bool store_failing() const override {
+    return EM_ASM_INT({ return Module.storeFailing ? 1 : 0; }) != 0;
+  }
+#endif
 };
 
 }  // namespace

@@ -30,6 +30,9 @@ class FileOps {
   virtual bool move_to_new(const std::filesystem::path& from, const std::filesystem::path& to);
   virtual bool remove_file(const std::filesystem::path& path);
   virtual void sync_folder(const std::filesystem::path& folder) = 0;
+  // Whether the files, written, do not reach a lasting store behind them (a browser's storage full or
+  // refused); nothing of the kind where the files are the store.
+  virtual bool store_failing() const { return false; }
 };
 
 std::unique_ptr<FileOps> make_posix_file_ops();
@@ -107,9 +110,11 @@ class SaveArea {
   // Makes the renames of this frame durable; the game calls it once at the end of every frame.
   void sync_pending();
 
-  // Whether progress is not being saved right now: the last write failed, or a file or the whole folder
-  // is held back.
-  bool progress_unsaved() const { return failing_ || !held_back_.empty() || !folder_problem_.empty(); }
+  // Whether progress is not being saved right now: the last write failed, a file or the whole folder is
+  // held back, or the written files do not reach the store behind them.
+  bool progress_unsaved() const {
+    return failing_ || !held_back_.empty() || !folder_problem_.empty() || ops_->store_failing();
+  }
   // Whether any save of this run failed or was held back, even if later ones worked.
   bool any_save_lost() const { return any_lost_; }
 

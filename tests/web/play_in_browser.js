@@ -1,8 +1,11 @@
-// Plays the browser version in headless Chromium with touch events and the mouse: the title, the
-// tutorial's pages (each touch and click counted once), a lost and restored WebGL context, one purchase; a
-// hidden page and one being left save at once; reloads the page and checks that the purchase was kept;
-// checks screenshots for content; measures the start-up and frame times, the download and the page's
-// memory; takes screenshots at three window sizes.
+// Plays the browser version in headless Chromium as a phone (844x390 at deviceScaleFactor 3, by touch) and
+// with the mouse: a slow first visit (the loading bar, the title, the bytes), a failed download tried again,
+// the title, the tutorial's pages (each touch and click counted once), a lost and restored WebGL context,
+// one purchase; a hidden page and one being left save at once; reloads the page and checks that the
+// purchase was kept; Quit; offline at four addresses; the phone held upright; checks screenshots for
+// content; measures the start-up and frame times and the page's memory; takes screenshots at three window
+// sizes. Then the text and touch sizes, exported progress, and progress that lasts (each way a page can end,
+// two tabs, storage full) from the files beside it.
 // Usage: node play_in_browser.js URL SITE_FOLDER OUT_FOLDER (puppeteer-core from NODE_PATH).
 'use strict';
 
@@ -400,6 +403,8 @@ async function failedDownload(browser) {
   }
   await require('./progress_in_browser.js')(browser, url, out, { until, sleep, fail });
   const sizes = await require('./layout_in_browser.js')(browser, url, out, { until, sleep, fail });
+  const lasting = await require('./lasting_in_browser.js')(puppeteer,
+    { executablePath: browserPath, headless: true, args: kArgs }, browser, url, out, { until, sleep, fail, log: console.log });
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
   await browser.close();
 
@@ -431,6 +436,7 @@ async function failedDownload(browser) {
     frame_ms_p95: +at(0.95).toFixed(2),
     frame_ms_max: +sorted[sorted.length - 1].toFixed(2),
     ...slow,
+    ...lasting,
     busy_frame_median_ms: +busy.median_ms,
     busy_frame_p90_ms: +busy.p90_ms,
     busy_frame_particles: +busy.particles,

@@ -2,7 +2,8 @@
 // and the fonts first, with the loading screen's bar following their bytes, and the rest of the art while
 // the title plays; places them in the game's file system with the saves from the browser's storage, then
 // runs tarrowmark.js. A download that fails says so and tries again when asked. The game's saves are copied
-// back into that storage after every frame that saved. A phone held upright holds the game still.
+// back into that storage after every frame that saved. A phone held upright holds the game still. One tab
+// plays at a time: another says so and takes the game over only when asked.
 'use strict';
 
 const canvas = document.getElementById('canvas');
@@ -121,12 +122,24 @@ function place(path, data) {
 
 let syncing = 0, syncAgain = false;  // copies of the saves in progress, and whether one waits for them
 
+// The browser may clear a site's storage when space runs short unless the site's is kept: asked once, when
+// there is progress to keep.
+let persistAsked = false;
+function askToKeepStorage() {
+  if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
+  persistAsked = true;
+  navigator.storage.persist().then((kept) => { Module.storageKept = kept; }, () => {});
+}
+
 function copySaves() {
   syncing++;
   Module.savesStarted++;
   FS.syncfs(false, (err) => {
     syncing--;
+    // Storage full or refused: the game says that progress is not being saved until a copy works again.
+    Module.storeFailing = !!err;
     if (err) console.warn('the saves could not be stored', err);
+    askToKeepStorage();
     Module.savesStored++;
     if (syncAgain && !syncing) {
       syncAgain = false;
@@ -136,6 +149,71 @@ function copySaves() {
 }
 
 let titleDownloads = null, restDownload = null;
+
+// One tab plays: it holds the lock "tarrowmark-play" for as long as it plays. Another tab of the game says
+// so and offers to play there; chosen, it asks the playing tab, which saves, stores its saves, stops, says
+// so and lets the lock go, and the asking tab takes it and reads the saves as that tab left them.
+const kLock = 'tarrowmark-play';
+const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('tarrowmark') : null;
+let handedOver = false;
+
+function elsewhere(text, button) {
+  $('elsewhere-text').textContent = text;
+  $('play-here').textContent = button;
+  $('elsewhere').style.display = 'flex';
+  return new Promise((done) => { $('play-here').onclick = done; });
+}
+
+const playing = new Promise((play) => {
+  if (kBench || !navigator.locks || !channel) {
+    play();
+    return;
+  }
+  const hold = (lock) => new Promise((release) => {
+    play();
+    channel.onmessage = (e) => {
+      if (e.data !== 'take') return;
+      handOver().then(release);
+    };
+  });
+  // Reloaded to play here again, the tab asks for the game at once.
+  const asked = sessionStorage.getItem('tarrowmark-take') === '1';
+  sessionStorage.removeItem('tarrowmark-take');
+  navigator.locks.request(kLock, { ifAvailable: true }, (lock) => {
+    if (lock) return hold(lock);
+    const ask = () => {
+      $('elsewhere').style.display = 'none';
+      channel.postMessage('take');
+      return navigator.locks.request(kLock, hold);
+    };
+    if (asked) return ask();
+    return elsewhere('Tarrowmark is open in another tab. Playing here stops it there, with its progress ' +
+      'saved.', 'Play here').then(ask);
+  });
+});
+
+// Another tab asks for the game: everything is saved and stored, the game stops here and says so.
+function handOver() {
+  if (Module._tarrowmark_page_hidden) Module._tarrowmark_page_hidden();
+  if (typeof Browser === 'object' && Browser.mainLoop) Browser.mainLoop.pause();
+  const context = soundContext();
+  if (context) context.suspend();
+  return new Promise((stored) => {
+    const wait = () => {
+      if (syncing || syncAgain) setTimeout(wait, 20);
+      else stored();
+    };
+    wait();
+  }).then(() => {
+    handedOver = true;
+    Module.handedOver = true;
+    elsewhere('Tarrowmark is now played in another tab. Its progress was saved and goes on there.',
+      'Play here').then(() => {
+      sessionStorage.setItem('tarrowmark-take', '1');
+      location.reload();
+    });
+  });
+}
 
 var Module = {
   canvas: canvas,
@@ -151,10 +229,12 @@ var Module = {
     addRunDependency('files');
     FS.mkdir('/saves');
     FS.mount(IDBFS, {}, '/saves');
-    const saves = new Promise((done) => FS.syncfs(true, (err) => {
+    // Read once this tab is the one that plays.
+    const saves = playing.then(() => new Promise((done) => FS.syncfs(true, (err) => {
       if (err) console.warn('the saves could not be read from the browser\'s storage', err);
+      Module.storeFailing = !!err;
       done();
-    }));
+    })));
     Promise.all([saves, ...titleDownloads]).then(([, ...data]) => {
       kTitleFiles.forEach(([, path], i) => path && place(path, data[i]));
       titlePlaced = true;
@@ -162,8 +242,10 @@ var Module = {
       removeRunDependency('files');
     });
   }],
-  // One copy at a time; saves made meanwhile go with the next one.
+  // One copy at a time; saves made meanwhile go with the next one. A tab that has handed the game over to
+  // another copies nothing more.
   persistSaves: function () {
+    if (handedOver) return;
     if (syncing) {
       syncAgain = true;
       return;
@@ -173,7 +255,7 @@ var Module = {
   // The page is being hidden or left: a copy waiting for the one in progress starts now, beside it (the
   // later copy is stored after the earlier one, so the storage ends with the last saves).
   storeSavesNow: function () {
-    if (!syncAgain) return;
+    if (!syncAgain || handedOver) return;
     syncAgain = false;
     copySaves();
   },

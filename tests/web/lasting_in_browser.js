@@ -12,29 +12,10 @@ const path = require('path');
 
 const kPhone = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// A save file as the game's file system holds it, and as the browser's storage (IndexedDB) does.
-const saveFile = (page, name) => page.evaluate((n) => {
-  try {
-    return FS.readFile('/saves/' + n, { encoding: 'utf8' });
-  } catch (e) {
-    return null;
-  }
-}, name);
-const storedFile = (page, name) => page.evaluate((n) => new Promise((done) => {
-  const open = indexedDB.open('/saves');
-  open.onsuccess = () => {
-    try {
-      const get = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/saves/' + n);
-      get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-      get.onerror = () => done(null);
-    } catch (e) {
-      done(null);
-    }
-  };
-  open.onerror = () => done(null);
-}), name);
 const values = (text) => text.trim().split(/\s+/).map(Number);
 const sites = (text) => text.trim().split('\n').map((line) => line.trim().split(/\s+/).map(Number));
+// The save files as the game's file system and the browser's storage hold them, from play_in_browser.js.
+let saveFile, storedFile;
 const frames = (page) => page.evaluate(() => (window.Module && Module.gameFrames) || 0);
 
 async function tap(page, x, y, sleep) {
@@ -201,6 +182,7 @@ async function storageFull(browser, url, { until, sleep, fail }) {
 }
 
 module.exports = async function lastingInBrowser(puppeteer, launchOptions, browser, url, out, helpers) {
+  ({ saveFile, storedFile } = helpers);
   await twoTabs(browser, url, out, helpers);
   helpers.log('a second tab plays only when asked, and the first then stops with its progress saved');
   await storageFull(browser, url, helpers);

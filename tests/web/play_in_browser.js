@@ -69,9 +69,13 @@ const saveFile = (page, name) => page.evaluate((n) => {
 const storedFile = (page, name) => page.evaluate((n) => new Promise((done) => {
   const open = indexedDB.open('/saves');
   open.onsuccess = () => {
-    const get = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/saves/' + n);
-    get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-    get.onerror = () => done(null);
+    try {
+      const get = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/saves/' + n);
+      get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      get.onerror = () => done(null);
+    } catch (e) {
+      done(null);  // no saves stored yet
+    }
   };
   open.onerror = () => done(null);
 }), name);
@@ -404,7 +408,7 @@ async function failedDownload(browser) {
   await require('./progress_in_browser.js')(browser, url, out, { until, sleep, fail });
   const sizes = await require('./layout_in_browser.js')(browser, url, out, { until, sleep, fail });
   const lasting = await require('./lasting_in_browser.js')(puppeteer,
-    { executablePath: browserPath, headless: true, args: kArgs }, browser, url, out, { until, sleep, fail, log: console.log });
+    { executablePath: browserPath, headless: true, args: kArgs }, browser, url, out, { until, sleep, fail, log: console.log, saveFile, storedFile });
   if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
   await browser.close();
 

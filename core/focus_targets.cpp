@@ -11,6 +11,7 @@
 #include "expeditions/expedition_panel.h"
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "grounds/level_guide.h"
 #include "panel/inventory_row.h"
 #include "panel/map_panel.h"
@@ -21,7 +22,7 @@ namespace core {
 
 namespace {
 
-constexpr double kIslandType = 9;
+using grounds::kIsland;
 // A building's plot around its site, as the ground's art lays it: the ring follows its outline.
 constexpr double kPlotHalfWidth = 128, kPlotHalfHeight = 62, kPlotAbove = 28;
 // Where a tap on a building is tried first: its middle, above the plot.
@@ -101,7 +102,7 @@ void add_ground(Game& game, const grounds::Ground& ground, std::vector<FocusTarg
   if (const estates::Mineshaft* shaft = ground.mineshaft; shaft && shaft->active())
     out.push_back(entity_target(FocusArea::ground, kMineshaftId, *shaft));
   if (const expeditions::Ship* ship = game.ship;
-      ship && ground.index == kIslandType && expeditions::ship_in_view(*ship) && ship->show_ship == 0)
+      ship && ground.index == kIsland && expeditions::ship_in_view(*ship) && ship->show_ship == 0)
     out.push_back(entity_target(FocusArea::ground, kShipId, *ship));
 }
 
@@ -170,7 +171,7 @@ bool map_mode(const Game& game) {
 }
 
 bool ship_panel_open(const Game& game) {
-  return game.ship && game.g.THEME == kIslandType && expeditions::ship_in_view(*game.ship) &&
+  return game.ship && game.g.THEME == kIsland && expeditions::ship_in_view(*game.ship) &&
          game.ship->show_ship == 1;
 }
 
@@ -190,7 +191,7 @@ std::vector<FocusTarget> focus_targets(Game& game) {
   if (on_map) {
     add_map(game, out);
   } else if (const grounds::Ground* ground = game.current();
-             ground && panel.stat == 0 && !(game.g.THEME == kIslandType && game.ship_panel_open())) {
+             ground && panel.stat == 0 && !(game.g.THEME == kIsland && game.ship_panel_open())) {
     add_ground(game, *ground, out);
   }
   add_hud(game, on_map, out);

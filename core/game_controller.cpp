@@ -11,6 +11,7 @@
 #include "estates/estate_labels.h"
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
 #include "presentation/daylight.h"
@@ -69,7 +70,7 @@ void GameController::on_create() {
   g.CASH = 200;
   g.PERMIT = 100000;
   PERMIT_SHOW = g.PERMIT;
-  g.THEME = 0;
+  g.THEME = grounds::kWoodyPlain;
   cash_color = kCashGreen;
   color_timeout = 0;
   object_complete = 0;

@@ -11,6 +11,7 @@
 #include "estates/estate_rules.h"
 #include "estates/estate_view.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "objectives/objective_progress.h"
 #include "panel/map_panel.h"
 #include "presentation/change_text.h"
@@ -97,8 +98,8 @@ void Estate::set_refresh() {
   refresh_random = s.refresh_random;
   estate_scale = s.scale;
   scale_x = scale_y = estate_scale;
-  if (index == 2) darkness = 0;
-  if (index == 6) crop = 0;
+  if (index == grounds::kTropical) darkness = 0;
+  if (index == grounds::kFarmland) crop = 0;
   price_refresh = refresh;
 }
 
@@ -152,7 +153,7 @@ void Estate::end_lifespan() {
 
 void Estate::update() {
   const core::Globals& g = game_.g;
-  const bool ship_panel_open = g.THEME == 9 && game_.ship_panel_open();
+  const bool ship_panel_open = g.THEME == grounds::kIsland && game_.ship_panel_open();
   if (!ship_panel_open && played() && buildblock == 0) take_input();
   x = xstart + g.CAMERAX;
   y = ystart + g.CAMERAY;
@@ -181,7 +182,7 @@ void Estate::take_input() {
         game_.controller->color_timeout = 50;
       }
     } else if (frame_speed == 0) {
-      if (index == 6 && type >= 10 && type <= 19) {
+      if (index == grounds::kFarmland && type >= 10 && type <= 19) {
         rules_on_plot_tap(*this);
       } else {
         sell();

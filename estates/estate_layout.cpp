@@ -51,22 +51,22 @@ const Layout* layout_for(double type) {
       -960, -780, 30,
       130,  68,   {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 2}, {3, 3}}};
   switch (static_cast<int>(type)) {
-    case 0:
-    case 1:
-    case 2:
-    case 8:
+    case grounds::kWoodyPlain:
+    case grounds::kDryDesert:
+    case grounds::kTropical:
+    case grounds::kTestSite:
       return &grid4;
-    case 3:
+    case grounds::kMountain:
       return &mountain;
-    case 4:
+    case grounds::kArctic:
       return &arctic;
-    case 5:
+    case grounds::kRockyMountain:
       return &rocky;
-    case 6:
+    case grounds::kFarmland:
       return &farm;
-    case 7:
+    case grounds::kGoldMine:
       return &gold;
-    case 9:
+    case grounds::kIsland:
       return &island;
     default:
       return nullptr;
@@ -132,7 +132,7 @@ double rand_type_with(Estate& estate, double r) {
   const int level = wealth_level(type, estate.par->cash);
   estate.level = level;
 
-  if (type == 6) {
+  if (type == grounds::kFarmland) {
     if (level <= 2) return r < 15 ? 0 : 10;
     if (level == 3) return r < 10 ? 0 : r < 20 ? 1 : r < 95 ? 10 : 20;
     if (level == 4) return r < 5 ? 0 : r < 20 ? 1 : r < 75 ? 10 : r < 95 ? 11 : 20;
@@ -163,9 +163,9 @@ double rand_type_with(Estate& estate, double r) {
     default:
       break;
   }
-  if (type == 1 && rounded_mod(r, 6) == 1) chosen = 10;
-  if (type == 2 && rounded_mod(r, 4) == 1) chosen = level < 3 ? 10 : 11;
-  if (type == 7 && estate.order == 3) chosen = 10 + std::fmod(std::round(r), 4);
+  if (type == grounds::kDryDesert && rounded_mod(r, 6) == 1) chosen = 10;
+  if (type == grounds::kTropical && rounded_mod(r, 4) == 1) chosen = level < 3 ? 10 : 11;
+  if (type == grounds::kGoldMine && estate.order == 3) chosen = 10 + std::fmod(std::round(r), 4);
   return chosen;
 }
 

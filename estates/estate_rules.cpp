@@ -9,6 +9,7 @@
 #include "estates/estate.h"
 #include "expeditions/crops.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "presentation/change_text.h"
 #include "presentation/daylight.h"
 #include "presentation/hud.h"
@@ -198,30 +199,30 @@ void plant_crop(Estate& e) {
 void rules_begin_update(Estate& e) {
   // Only a standing building can be in the dark: an empty site does not keep "light up every building"
   // from completing.
-  if (e.index == 2 && e.type < 10) e.darkness = night(e) && e.stat != 0 ? 1 : 0;
+  if (e.index == grounds::kTropical && e.type < 10) e.darkness = night(e) && e.stat != 0 ? 1 : 0;
 }
 
 void rules_update(Estate& e) {
   switch (static_cast<int>(e.index)) {
-    case 1:
+    case grounds::kDryDesert:
       desert_update(e);
       break;
-    case 2:
+    case grounds::kTropical:
       tropical_lights(e);
       break;
-    case 3:
+    case grounds::kMountain:
       mountain_update(e);
       break;
-    case 6:
+    case grounds::kFarmland:
       farm_update(e);
       break;
-    case 7:
+    case grounds::kGoldMine:
       if (e.played()) gold_update(e);
       break;
-    case 8:
+    case grounds::kTestSite:
       if (e.played()) test_site_update(e);
       break;
-    case 9:
+    case grounds::kIsland:
       if (e.played()) island_update(e);
       break;
     default:
@@ -230,22 +231,22 @@ void rules_update(Estate& e) {
 }
 
 void rules_before_refresh(Estate& e) {
-  if (e.index == 2) tropical_night(e);
+  if (e.index == grounds::kTropical) tropical_night(e);
 }
 
 void rules_after_refresh(Estate& e) {
-  if (e.index == 3) mountain_rent(e);
+  if (e.index == grounds::kMountain) mountain_rent(e);
 }
 
 void rules_on_build(Estate& e) {
   runtime::Random& rng = e.game().rng();
-  if (e.index == 6) plant_crop(e);
-  if (e.index == 9 && e.type == 0) e.ferment += rng.whole(3, 5) * rng.choose({-1.0, 1.0}) * 5;
-  if (e.index == 9 && e.type == 2) e.ferment += rng.whole(7, 12) * rng.choose({-1.0, 1.0}) * 5;
+  if (e.index == grounds::kFarmland) plant_crop(e);
+  if (e.index == grounds::kIsland && e.type == 0) e.ferment += rng.whole(3, 5) * rng.choose({-1.0, 1.0}) * 5;
+  if (e.index == grounds::kIsland && e.type == 2) e.ferment += rng.whole(7, 12) * rng.choose({-1.0, 1.0}) * 5;
 }
 
 void rules_on_buy(Estate& e) {
-  if (e.index != 8) return;
+  if (e.index != grounds::kTestSite) return;
   for (Estate* other : e.ground().asseti) {
     const double d = other->order - e.order;
     if (d == -4 || d == -1 || d == 1 || d == 4) other->buildblock = 300;
@@ -253,7 +254,7 @@ void rules_on_buy(Estate& e) {
 }
 
 bool rules_on_gold_sale(Estate& e, double sale_value) {
-  if (e.index != 7) return false;
+  if (e.index != grounds::kGoldMine) return false;
   grounds::Ground& g = e.ground();
   // The prestige "10% more gold" applies to the gold of a gold-held sale.
   const double gold = sale_value > 0 ? std::round(std::log10(sale_value) * g.prestige_special) : 0;
@@ -292,7 +293,7 @@ void rules_on_plot_tap(Estate& e) {
 void rules_on_restore(Estate& e) {
   // The save keeps no crop: a restored Farmland site plants one again without touching its saved price or
   // water.
-  if (e.index != 6 || e.stat == 0) return;
+  if (e.index != grounds::kFarmland || e.stat == 0) return;
   const double price = e.price, water = e.water;
   plant_crop(e);
   e.price = price;

@@ -8,6 +8,7 @@
 
 #include "core/game_controller.h"
 #include "estates/estate.h"
+#include "grounds/ground_catalogue.h"
 #include "presentation/contrast.h"
 #include "presentation/daylight.h"
 #include "presentation/palette.h"
@@ -19,10 +20,14 @@ namespace estates {
 
 namespace {
 
+using grounds::kArctic;
+using grounds::kFarmland;
+using grounds::kIsland;
+using grounds::kMountain;
+using grounds::kTestSite;
+using grounds::kTropical;
 using presentation::Sprite;
 using runtime::Colour;
-
-constexpr double kTropical = 2, kMountain = 3, kArctic = 4, kFarmland = 6, kTestSite = 8, kIsland = 9;
 
 constexpr Colour kLightYellow = Colour::hex(0xFFFA53);
 constexpr Colour kIceCyan = Colour::hex(0x00FFFF);

@@ -9,6 +9,7 @@
 #include "core/game_controller.h"
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "presentation/palette.h"
 #include "presentation/sound_ids.h"
 #include "presentation/sprite_ids.h"
@@ -26,7 +27,6 @@ using runtime::VAlign;
 
 constexpr double kSlideFrames = 10;
 constexpr double kRise = 500;
-constexpr double kIslandType = 9;
 
 runtime::TextStyle style(Font f, HAlign h, runtime::Colour c = runtime::kBlack, double alpha = 1) {
   return {f, h, VAlign::top, c, alpha, -1};
@@ -34,7 +34,7 @@ runtime::TextStyle style(Font f, HAlign h, runtime::Colour c = runtime::kBlack, 
 
 // The Island played and not on or toward the map view: the ship and its panel are drawn and answer taps.
 bool island_in_view(const Ship& ship) {
-  return ship.game().g.THEME == kIslandType && ship.par && ship.par->animation < 2;
+  return ship.game().g.THEME == grounds::kIsland && ship.par && ship.par->animation < 2;
 }
 
 // The panel is drawn on the screen, at the ship's place in the picture: in the screen's own units.

@@ -192,7 +192,7 @@ void Ground::load() {
 bool past_bankruptcy_line(double index, double bankrupt, const core::GroundValues& values,
                           const std::optional<std::vector<core::AssetValues>>& lines) {
   // Only the first ground's bankruptcy resets the game; any other ground may be saved bankrupt, locked.
-  if (index != 0) return false;
+  if (index != kWoodyPlain) return false;
   constexpr std::size_t kCash = 5, kPrestige = 3, kRealPrice = 11, kOwner = 16;
   double worth = values[kCash];
   if (lines)
@@ -282,9 +282,9 @@ void Ground::update() {
 
 void Ground::test_bankruptcy() {
   if (cirr_cash < bankrupt) {
-    if (index != 0) {
+    if (index != kWoodyPlain) {
       unlock = 0;
-      game_.g.THEME = 0;
+      game_.g.THEME = kWoodyPlain;
       animation = 2;
       ani_runner = 0;
       showing_dialog = 1;

@@ -11,6 +11,7 @@
 #include "estates/estate_layout.h"
 #include "estates/mineshaft.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "objectives/objective_reward.h"
 #include "presentation/daylight.h"
 
@@ -52,7 +53,7 @@ void mountain_rent_rate(Ground& g) {
 
 void arctic_melt(Ground& g) {
   core::Game& game = g.game();
-  if (game.g.THEME != 4 || game.controller->time <= presentation::kNightBelow) return;
+  if (game.g.THEME != kArctic || game.controller->time <= presentation::kNightBelow) return;
   if (g.prestige_permamelt == 1) {
     g.cash -= g.cash / 1000 * g.prestige_icemelt;
   } else if (std::fmod(game.g.TIME, 10) == 0) {
@@ -69,9 +70,9 @@ double rate_reach(const Ground& g) {
 }
 
 void set_up_type(Ground& ground) {
-  if (ground.index == 1) ground.water_use = 0;
-  if (ground.index == 7) ground.special = 0;
-  if (ground.index == 5) {
+  if (ground.index == kDryDesert) ground.water_use = 0;
+  if (ground.index == kGoldMine) ground.special = 0;
+  if (ground.index == kRockyMountain) {
     auto& shaft = ground.game().world().create<estates::Mineshaft>(ground.x, ground.y - 480, ground.game());
     shaft.index = 5;
     shaft.par = &ground;
@@ -81,7 +82,7 @@ void set_up_type(Ground& ground) {
 }
 
 void begin_type_update(Ground& ground) {
-  if (ground.index == 1) ground.water_use = 0;
+  if (ground.index == kDryDesert) ground.water_use = 0;
 }
 
 void apply_type_rules(Ground& ground) {
@@ -89,16 +90,16 @@ void apply_type_rules(Ground& ground) {
   // state but not played, and its objective tests would judge the played ground's objective.
   if (!ground.is_current()) return;
   switch (static_cast<int>(ground.index)) {
-    case 1:
+    case kDryDesert:
       desert_water(ground);
       break;
-    case 2:
+    case kTropical:
       tropical_light_up(ground);
       break;
-    case 3:
+    case kMountain:
       mountain_rent_rate(ground);
       break;
-    case 4:
+    case kArctic:
       arctic_melt(ground);
       break;
     default:

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "grounds/ground_catalogue.h"
+
 namespace grounds {
 
 namespace {
@@ -78,8 +80,8 @@ constexpr std::array<GuideEntry, 12> kGuide{{
 }  // namespace
 
 double guide_steps(double map_index) {
-  if (map_index == 5) return 3;
-  if (map_index == 9) return 4;
+  if (map_index == kRockyMountain) return 3;
+  if (map_index == kIsland) return 4;
   return 2;
 }
 

@@ -7,6 +7,7 @@
 
 #include "estates/estate.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 
 namespace grounds {
 
@@ -129,44 +130,44 @@ std::vector<std::string> prestige_data(double level, int type) {
   if (L == 12) put(lines, 5, "Owned estate cannot be destroy even price reach zero.");
   const std::size_t s = lines.size();
   switch (type) {
-    case 1:
+    case kDryDesert:
       if (L > 3) {
         put(lines, s, "Water usage decrease by 10%");
         put(lines, s + 1, "Water pump effienciety increase by 5%");
       }
       if (L > 6) put(lines, s + 2, "Water autoregen +3/day");
       break;
-    case 2:
+    case kTropical:
       if (L > 4) put(lines, s, "Increase light intensity by 20%");
       break;
-    case 3:
+    case kMountain:
       if (L > 3) put(lines, s, "Increase rent rate by 5%");
       if (L > 7) put(lines, s + 1, "Collect rent 10% more often");
       if (L == 10) put(lines, s + 1, "Collect 75% rent twice as fast.");
       break;
-    case 4:
+    case kArctic:
       if (L > 2) put(lines, s, "Lower melting rate by 5%");
       if (L > 7) put(lines, s + 1, "Estate's lifesapn incease by 10%");
       if (L == 11) put(lines, s, "Ice melt at 20% all the time.");
       break;
-    case 5:
+    case kRockyMountain:
       if (L > 5) put(lines, s, "Mineshaft rent decrease by 10%");
       if (L > 7) put(lines, s + 1, "Mining rate increased");
       break;
-    case 6:
+    case kFarmland:
       if (L > 3) put(lines, s, "Crop price increased by 10%");
       if (L > 8) put(lines, s + 1, "Plow can hold 10% more water.");
       if (L > 10) put(lines, s + 2, "Watering efficiency increased by 20%");
       if (L > 16) put(lines, s, "Crop yield increased by 20%");
       break;
-    case 7:
+    case kGoldMine:
       if (L > 4) put(lines, s, "Special estate give 10% more gold.");
       if (L == 10) put(lines, s + 1, "You can own two special estate at the same time.");
       break;
-    case 8:
+    case kTestSite:
       if (L > 6) put(lines, s, "Nuclear building give 5% more nuclear power.");
       break;
-    case 9:
+    case kIsland:
       if (L > 3) put(lines, s, "Expedition use 10% less rum.");
       if (L > 6) put(lines, s + 1, "Ship can carry 5% more gold when depart.");
       if (L > 9) put(lines, s + 2, "Ship can carry 10% more rum when depart.");

@@ -211,8 +211,8 @@ constexpr std::span<const Band> kBandsByGround[] = {
     kRockyBands, kFarmBands,   kGoldBands,     kTestBands,     kIslandBands,
 };
 
-constexpr double kArctic = 4;
-constexpr double kFarmland = 6;
+using grounds::kArctic;
+using grounds::kFarmland;
 
 // Target asset types of buy, sell and own by level: a whole number from lo to hi. Level 6, the Arctic's
 // richest, raises only types 3 to 5, and type 5 seldom: its row names the two that rise there most.

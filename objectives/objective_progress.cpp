@@ -4,6 +4,7 @@
 #include "estates/estate.h"
 #include "estates/estate_catalogue.h"
 #include "grounds/ground.h"
+#include "grounds/ground_catalogue.h"
 #include "objectives/objective_generation.h"
 #include "runtime/number_text.h"
 
@@ -26,11 +27,11 @@ void progress_on_buy(core::Game& game, estates::Estate& e) {
   if (kind == 2 && target == e.type) {
     rec.amount -= 1;
     rec.text = "Buy " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == 4 && e.index != 6 && target == e.type) {
+  } else if (kind == 4 && e.index != grounds::kFarmland && target == e.type) {
     // On the Farmland kind 4 is a harvest objective whose target is a crop, not an asset type.
     rec.amount -= 1;
     e.count = 1;
-  } else if (e.index == 2 && kind == 5 && e.type > 9) {
+  } else if (e.index == grounds::kTropical && kind == 5 && e.type > 9) {
     rec.amount -= 1;
     e.count = 1;
   }
@@ -48,10 +49,10 @@ void progress_on_sell(core::Game& game, estates::Estate& e) {
   } else if (kind == 3 && target == e.type) {
     rec.amount -= 1;
     rec.text = "Sell " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == 4 && e.index != 6 && e.count == 1 && target == e.type) {
+  } else if (kind == 4 && e.index != grounds::kFarmland && e.count == 1 && target == e.type) {
     rec.amount += 1;
     e.count = 0;
-  } else if (e.index == 2 && kind == 5 && e.type > 9) {
+  } else if (e.index == grounds::kTropical && kind == 5 && e.type > 9) {
     rec.amount += 1;
     e.count = 1;
   }

@@ -147,7 +147,7 @@ double mountain_rent(const core::Game& game) {
   double sum = 0;
   if (const grounds::Ground* mountain = game.map[3])
     for (const estates::Estate* e : mountain->asseti)
-      if (e->owner != 0 && e->index == 3) sum += e->rental * e->price;
+      if (e->owner != 0 && e->index == grounds::kMountain) sum += e->rental * e->price;
   return sum;
 }
 
@@ -197,7 +197,7 @@ void draw_resource_bar(core::Game& game, runtime::Canvas& canvas) {
   double x = kLeft;
   if (const grounds::Ground* ground = game.current()) {
     // The ice is a currency of its own: it keeps its colour through any flash of the cash.
-    if (type == 4) {
+    if (type == grounds::kArctic) {
       x = bar_text(b, x, rounded(ground->cash_show) + " ICE", pal::kIceBlue);
     } else {
       x = bar_text(b, x, "$" + rounded(ground->cash_show), c.cash_color);

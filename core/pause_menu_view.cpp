@@ -1,6 +1,7 @@
 // Drawing of the gear button, the pause menu's card and its help pages.
 #include "core/pause_menu_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -83,10 +84,13 @@ constexpr std::array<RowText, PauseMenu::kItems> kRows{{
 void draw_note(runtime::Canvas& canvas, const MenuLook& look, const MenuBox& card, double ww, double hh) {
   constexpr runtime::Colour kProblem = runtime::Colour::hex(0xB3261E);
   constexpr double kInset = 36;
-  const MenuBox last = PauseMenu::row(PauseMenu::kItems - 1, ww, hh);
+  // In two columns the first is the longer: the last row is not the lowest.
+  double rows_bottom = 0;
+  for (int i = 0; i < PauseMenu::kItems; ++i)
+    rows_bottom = std::max(rows_bottom, PauseMenu::row(i, ww, hh).bottom);
   TextStyle s = style(Font::m, look.note_ok ? pal::kInk : kProblem, HAlign::centre);
   s.wrap_width = card.right - card.left - 2 * kInset;
-  canvas.text(look.note, (card.left + card.right) / 2, (last.bottom + card.bottom) / 2, s);
+  canvas.text(look.note, (card.left + card.right) / 2, (rows_bottom + card.bottom) / 2, s);
 }
 
 void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& look, double ww, double hh) {

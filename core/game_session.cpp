@@ -185,6 +185,10 @@ void GameSession::step_menu(const runtime::Pointer& pointer, const runtime::Keys
   runtime::Pointer on_screen = pointer;
   on_screen.x = pointer.x / ui.scale;
   on_screen.y = pointer.y / ui.scale;
+  // In the window's pixels, which the UI scale leaves where they are: the menu tells a moving mouse by them.
+  const runtime::Size pixels = platform_->window_pixels();
+  on_screen.window_x = pointer.x * pixels.width / 1920;
+  on_screen.window_y = pointer.y * pixels.height / 1080;
   act(menu_.step(on_screen, keys, view.width, view.height, pages));
   swallow_pointer_ = pointer.held;
   MenuLook look;

@@ -105,10 +105,12 @@ PauseMenu::Action PauseMenu::step(const runtime::Pointer& p, const runtime::Keys
   if (keys.down) selected_ = (selected_ + 1) % kItems;
   if (keys.confirm) return choose(static_cast<Item>(selected_), pages);
   // A mouse that moves onto a row marks it, as the arrow keys do; a tap chooses the row under it.
-  const bool moved = seen_pointer_ && (p.x != last_x_ || p.y != last_y_);
+  // Moved in the window's pixels: a menu growing or shrinking under a resting mouse (Larger text) moves
+  // the pointer in the menu's units but marks nothing.
+  const bool moved = seen_pointer_ && (p.window_x != last_x_ || p.window_y != last_y_);
   seen_pointer_ = true;
-  last_x_ = p.x;
-  last_y_ = p.y;
+  last_x_ = p.window_x;
+  last_y_ = p.window_y;
   for (int i = 0; i < kItems; ++i) {
     if (!touch_row(i, ww, hh).contains(p.x, p.y)) continue;
     if (moved || p.pressed) selected_ = i;

@@ -87,7 +87,7 @@ class PauseMenu {
   bool open_ = false;
   int page_ = -1;
   int selected_ = 0;
-  double last_x_ = 0, last_y_ = 0;  // the pointer in the previous frame of the menu
+  double last_x_ = 0, last_y_ = 0;  // the pointer in the previous frame of the menu, in window pixels
   bool seen_pointer_ = false;       // whether last_x_, last_y_ hold a frame of this opening
 };
 

@@ -210,6 +210,43 @@ TEST_F(PauseMenuTest, PointerRestingOrMovingThenEscEnterOrClick) {
   }
 }
 
+// The menu growing under a resting mouse as Larger text turns on moves no mark: the pointer stayed put.
+TEST_F(PauseMenuTest, LargerTextUnderARestingMouseKeepsTheMarkOnItsRow) {
+  launch();
+  session->run(10);
+  press({.escape = true});
+  // Off the card's one column; the two columns of the larger menu reach here.
+  platform->inner.set_script({{next(), PointerAction::move, 1300, 560}});
+  session->run(3);
+  while (session->menu().selected() != static_cast<int>(PauseMenu::Item::larger_text)) press({.down = true});
+  std::fprintf(stderr, "before %d\n", session->menu().selected());
+  press({.confirm = true});
+  for (int i = 0; i < 3; ++i) {
+    std::fprintf(stderr, "sel %d\n", session->menu().selected());
+    session->run(1);
+  }
+  EXPECT_EQ(session->menu().selected(), static_cast<int>(PauseMenu::Item::larger_text));
+}
+
+// The note of an export stands below the lowest row whether the rows stand in one column or two.
+TEST(PauseMenuLook, TheNoteStandsBelowEveryRow) {
+  core::PauseMenu menu;
+  menu.show();
+  for (const auto& [ww, hh] : {std::pair{1920.0, 1080.0}, {1477.0, 831.0}, {634.0, 293.0}}) {
+    SCOPED_TRACE(::testing::Message() << ww << "x" << hh);
+    testing_support::RecordingCanvas canvas;
+    core::MenuLook look;
+    look.note =
+        "Progress exported to /home/player/.local/share/tarrowmark/tarrowmark-progress-2027-01-02.txt";
+    core::draw_pause_menu(canvas, menu, look, {}, ww, hh);
+    const testing_support::DrawCall* note = canvas.find_text(look.note);
+    ASSERT_NE(note, nullptr);
+    const double top =
+        note->v[1] - canvas.text_height(look.note, note->style.font, note->style.wrap_width) / 2;
+    for (int i = 0; i < PauseMenu::kItems; ++i) EXPECT_GE(top, PauseMenu::row(i, ww, hh).bottom) << i;
+  }
+}
+
 // Larger text, high contrast and the calmer sky: each row turns its switch on, the file keeps it, and the
 // next launch starts with it; the daylight factor the rules read is the same either way.
 TEST_F(PauseMenuTest, SeeingSwitchesTakeEffectAndAreKept) {

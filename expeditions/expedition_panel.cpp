@@ -112,6 +112,8 @@ void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
                 style(Font::ms, HAlign::left, runtime::kBlack, text_alpha));
     canvas.text(runtime::plain_number(r.rum) + " Rums", x + 165, row + 64,
                 style(Font::ms, HAlign::right, presentation::palette::kRumText, text_alpha));
+    if (ship.show_ship == 1)
+      canvas.touch_area("route " + std::to_string(i), x - 190, row, x + 180, row + 130);
   }
   // Dim rows are tappable too: the ship sails with whatever rum there is.
   const runtime::Pointer& p = ship.game().pointer();

@@ -10,6 +10,7 @@
 #include "expeditions/crops.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
+#include "objectives/objective_record.h"
 #include "presentation/change_text.h"
 #include "presentation/daylight.h"
 #include "presentation/hud.h"
@@ -165,13 +166,13 @@ void test_site_update(Estate& e) {
   if (!owned(e) || !day_tick(e)) return;
   const double output = e.nuclear * e.ground().prestige_nuclear;
   e.game().controller->nuclear += output;
-  if (auto* rec = played_record(e); rec && rec->code == 500) rec->amount -= output;
+  if (auto* rec = played_record(e); rec && rec->code_is(objectives::kind::kNuclear)) rec->amount -= output;
 }
 
 void island_update(Estate& e) {
   if (!owned(e) || !(e.type == 0 || e.type == 2) || !day_tick(e)) return;
   e.game().controller->rum += e.ferment;
-  if (auto* rec = played_record(e); rec && rec->code == 500) rec->amount -= e.ferment;
+  if (auto* rec = played_record(e); rec && rec->code_is(objectives::kind::kRum)) rec->amount -= e.ferment;
 }
 
 void plant_crop(Estate& e) {
@@ -262,7 +263,8 @@ bool rules_on_gold_sale(Estate& e, double sale_value) {
   g.special = 0;
   const runtime::Pointer& p = e.game().pointer();
   e.game().hud->particles().burst_at(p, e.place_emitter, presentation::ParticleKind::own2, 1000);
-  if (auto* rec = played_record(e); rec && rec->code == 500) rec->amount -= std::round(0.2 * sale_value);
+  if (auto* rec = played_record(e); rec && rec->code_is(objectives::kind::kGold))
+    rec->amount -= std::round(0.2 * sale_value);
   return true;
 }
 
@@ -276,7 +278,7 @@ void rules_on_plot_tap(Estate& e) {
     const double amount = std::clamp(c.water, 0.0, 50 * g.prestige_water_e);
     e.water = std::clamp(e.water + amount, 0.0, e.water_max);
     c.water -= amount;
-    if (current->objective.code == 500) current->objective.amount -= 1;
+    if (current->objective.code_is(objectives::kind::kWatering)) current->objective.amount -= 1;
     return;
   }
   const double income = e.crop_yield * e.crop_price * g.prestige_crop_p;
@@ -286,7 +288,7 @@ void rules_on_plot_tap(Estate& e) {
   gain.text = income;
   e.growth = 0;
   c.food += e.crop_food;
-  if (current->objective.kind() == 4 && current->objective.target() == e.crop)
+  if (current->objective.kind() == objectives::kind::kHarvest && current->objective.target() == e.crop)
     current->objective.amount -= e.crop_yield;
 }
 

@@ -8,6 +8,7 @@
 #include "expeditions/items.h"
 #include "expeditions/sea_events.h"
 #include "grounds/ground.h"
+#include "objectives/objective_record.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/fields.h"
 
@@ -96,7 +97,7 @@ void Ship::advance_objective(double code, double amount) {
 
 void Ship::sail() {
   ship_dist += ship_route == 1 ? ship_speed : -ship_speed;
-  advance_objective(600, ship_speed);
+  advance_objective(objectives::objective_code(objectives::kind::kTravel), ship_speed);
 
   if (ship_route != 1 && ship_dist <= 0) {
     ship_dist = 0;

@@ -12,6 +12,7 @@
 #include "estates/mineshaft.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
+#include "objectives/objective_record.h"
 #include "objectives/objective_reward.h"
 #include "presentation/daylight.h"
 
@@ -30,19 +31,20 @@ void desert_water(Ground& g) {
   if (day_tick && water < core::kLowWater) water += 1;
   if (day_tick && g.prestige_waterre > 0) water += g.prestige_waterre;
   const auto& rec = g.objective;
-  if (std::floor(rec.code / 100) == 5 && g.water_use + g.prestige_waterre >= rec.amount)
+  if (std::floor(rec.code / 100) == objectives::kind::kWaterRate &&
+      g.water_use + g.prestige_waterre >= rec.amount)
     objectives::objective_complete(game);
 }
 
 void tropical_light_up(Ground& g) {
-  if (g.objective.code != 600) return;
+  if (!g.objective.code_is(objectives::kind::kLightUp)) return;
   double dark = 0;
   for (const estates::Estate* e : g.asseti) dark += e->darkness;
   if (dark == 0) objectives::objective_complete(g.game());
 }
 
 void mountain_rent_rate(Ground& g) {
-  if (g.objective.code != 500) return;
+  if (!g.objective.code_is(objectives::kind::kRentRate)) return;
   double rent_count = 0;
   for (const estates::Estate* e : g.asseti) {
     const Ground& own = e->ground();

@@ -25,15 +25,6 @@ namespace objectives {
 
 namespace {
 
-// Kinds by hundreds digit of the code; kind 4 is "own" everywhere but on the Farmland, where it is harvest.
-constexpr double kProfit = 1;
-constexpr double kBuy = 2;
-constexpr double kSell = 3;
-constexpr double kOwn = 4;
-constexpr double kFifth = 5;
-constexpr double kSixth = 6;
-constexpr double kSeventh = 7;
-
 // The amount is a whole number from lo to hi times step; below the threshold it pays the lower reward.
 struct AmountRow {
   double lo;
@@ -135,75 +126,75 @@ constexpr Target kNoTarget = Target::none;
 constexpr Target kAsset = Target::asset;
 
 constexpr Band kWoodyBands[] = {
-    {kProfit, 30, 1, 2, kWoodyProfit, kNoTarget, kProfitText},
-    {kBuy, 60, 1, 2, kTrade, kAsset, kBuyText},
-    {kSell, 90, 1, 2, kTrade, kAsset, kSellText},
-    {kOwn, 100, 2, 3, kOwnCount, kAsset, kOwnText},
+    {kind::kProfit, 30, 1, 2, kWoodyProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 60, 1, 2, kTrade, kAsset, kBuyText},
+    {kind::kSell, 90, 1, 2, kTrade, kAsset, kSellText},
+    {kind::kOwn, 100, 2, 3, kOwnCount, kAsset, kOwnText},
 };
 constexpr Band kDesertBands[] = {
-    {kProfit, 25, 2, 3, kDesertProfit, kNoTarget, kProfitText},
-    {kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kFifth, 100, 4, 5, kRate, kNoTarget, "Reach {n} water supply rate.", true},
+    {kind::kProfit, 25, 2, 3, kDesertProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {kind::kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
+    {kind::kWaterRate, 100, 4, 5, kRate, kNoTarget, "Reach {n} water supply rate.", true},
 };
 constexpr Band kTropicalBands[] = {
-    {kProfit, 25, 2, 3, kTropicalProfit, kNoTarget, kProfitText},
-    {kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kFifth, 95, 3, 4, kLamps, kNoTarget, "Own {n} lamp at the same time."},
-    {kSixth, 100, 5, 5, kLightUp, kNoTarget, "Light up evry building in the map."},
+    {kind::kProfit, 25, 2, 3, kTropicalProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {kind::kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
+    {kind::kLamps, 95, 3, 4, kLamps, kNoTarget, "Own {n} lamp at the same time."},
+    {kind::kLightUp, 100, 5, 5, kLightUp, kNoTarget, "Light up evry building in the map."},
 };
 constexpr Band kMountainBands[] = {
-    {kProfit, 25, 2, 3, kMountainProfit, kNoTarget, kProfitText},
-    {kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kOwn, 90, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kFifth, 100, 4, 5, kRate, kNoTarget, "Reach {n} rent rate.", true},
+    {kind::kProfit, 25, 2, 3, kMountainProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {kind::kOwn, 90, 3, 4, kOwnCount, kAsset, kOwnText},
+    {kind::kRentRate, 100, 4, 5, kRate, kNoTarget, "Reach {n} rent rate.", true},
 };
 constexpr Band kArcticBands[] = {
-    {kProfit, 40, 2, 3, kArcticProfit, kNoTarget, kIceProfitText},
-    {kBuy, 65, 2, 3, kTrade, kAsset, kBuyText},
-    {kSell, 80, 2, 3, kTrade, kAsset, kSellText},
-    {kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
+    {kind::kProfit, 40, 2, 3, kArcticProfit, kNoTarget, kIceProfitText},
+    {kind::kBuy, 65, 2, 3, kTrade, kAsset, kBuyText},
+    {kind::kSell, 80, 2, 3, kTrade, kAsset, kSellText},
+    {kind::kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
 };
 constexpr Band kRockyBands[] = {
-    {kProfit, 25, 2, 3, kRockyProfit, kNoTarget, kProfitText},
-    {kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
+    {kind::kProfit, 25, 2, 3, kRockyProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {kind::kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
 };
 // The harvest band's amount comes from the crop table below, not from its rows.
 constexpr Band kFarmBands[] = {
-    {kProfit, 20, 2, 3, kFarmProfit, kNoTarget, kProfitText},
-    {kBuy, 40, 2, 3, kTrade, kAsset, kBuyText},
-    {kSell, 60, 2, 3, kTrade, kAsset, kSellText},
-    {kOwn, 80, 3, 3, {}, Target::crop, kHarvestText},
-    {kFifth, 100, 3, 3, kWatering, kNoTarget, "Water crop {n} times"},
+    {kind::kProfit, 20, 2, 3, kFarmProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 40, 2, 3, kTrade, kAsset, kBuyText},
+    {kind::kSell, 60, 2, 3, kTrade, kAsset, kSellText},
+    {kind::kHarvest, 80, 3, 3, {}, Target::crop, kHarvestText},
+    {kind::kWatering, 100, 3, 3, kWatering, kNoTarget, "Water crop {n} times"},
 };
 constexpr Band kGoldBands[] = {
-    {kProfit, 25, 1, 2, kGoldProfit, kNoTarget, kProfitText},
-    {kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
-    {kSell, 75, 1, 2, kTrade, kAsset, kSellText},
-    {kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
-    {kFifth, 100, 1, 2, kGold, kNoTarget, "Mine {n} golds"},
+    {kind::kProfit, 25, 1, 2, kGoldProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
+    {kind::kSell, 75, 1, 2, kTrade, kAsset, kSellText},
+    {kind::kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
+    {kind::kGold, 100, 1, 2, kGold, kNoTarget, "Mine {n} golds"},
 };
 constexpr Band kTestBands[] = {
-    {kProfit, 25, 1, 2, kTestProfit, kNoTarget, kProfitText},
-    {kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
-    {kSell, 75, 1, 2, kTrade, kAsset, kSellText},
-    {kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
-    {kFifth, 100, 2, 3, kNuclear, kNoTarget, "Create {n} MeV of nuclear energy."},
+    {kind::kProfit, 25, 1, 2, kTestProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
+    {kind::kSell, 75, 1, 2, kTrade, kAsset, kSellText},
+    {kind::kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
+    {kind::kNuclear, 100, 2, 3, kNuclear, kNoTarget, "Create {n} MeV of nuclear energy."},
 };
 constexpr Band kIslandBands[] = {
-    {kProfit, 20, 1, 2, kIslandProfit, kNoTarget, kProfitText},
-    {kBuy, 35, 1, 2, kTrade, kAsset, kBuyText},
-    {kSell, 50, 1, 2, kTrade, kAsset, kSellText},
-    {kOwn, 70, 2, 3, kOwnCount, kAsset, kOwnText},
-    {kFifth, 85, 1, 2, kRum, kNoTarget, "Ferment {n} rums"},
-    {kSixth, 95, 3, 3, kTravel, kNoTarget, "Travel {n} miles"},
-    {kSeventh, 100, 3, 5, kCollect, kNoTarget, "Collect {n} items in one expedition"},
+    {kind::kProfit, 20, 1, 2, kIslandProfit, kNoTarget, kProfitText},
+    {kind::kBuy, 35, 1, 2, kTrade, kAsset, kBuyText},
+    {kind::kSell, 50, 1, 2, kTrade, kAsset, kSellText},
+    {kind::kOwn, 70, 2, 3, kOwnCount, kAsset, kOwnText},
+    {kind::kRum, 85, 1, 2, kRum, kNoTarget, "Ferment {n} rums"},
+    {kind::kTravel, 95, 3, 3, kTravel, kNoTarget, "Travel {n} miles"},
+    {kind::kCollect, 100, 3, 5, kCollect, kNoTarget, "Collect {n} items in one expedition"},
 };
 
 constexpr std::span<const Band> kBandsByGround[] = {
@@ -268,7 +259,7 @@ double draw_amount(const AmountRow& row, runtime::Random& rng,
 
 double draw_target_type(double ground_type, double kind, int level, runtime::Random& rng) {
   if (ground_type == kFarmland) {
-    const auto& lists = kind == kSell ? kFarmSellTypes : kFarmTargetTypes;
+    const auto& lists = kind == kind::kSell ? kFarmSellTypes : kFarmTargetTypes;
     std::span<const double> types = lists[row_index(level, std::size(lists))];
     // The same draw as rng.choose over the list.
     return types[static_cast<std::size_t>(rng.whole(0, static_cast<double>(types.size() - 1)))];
@@ -353,7 +344,7 @@ bool generate_objective(ObjectiveRecord& record, double ground_type, int level, 
   }
 
   record.text = fill_text(band->text, amount, name);
-  record.code = band->kind * 100 + target;
+  record.code = objective_code(band->kind, target);
   record.amount = amount;
   record.reward = prestige_obj + (amount < threshold ? band->low_reward : band->high_reward);
   return true;

@@ -24,14 +24,14 @@ void progress_on_buy(core::Game& game, estates::Estate& e) {
   ObjectiveRecord& rec = current->objective;
   const double kind = rec.kind();
   const double target = rec.target();
-  if (kind == 2 && target == e.type) {
+  if (kind == kind::kBuy && target == e.type) {
     rec.amount -= 1;
     rec.text = "Buy " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == 4 && e.index != grounds::kFarmland && target == e.type) {
+  } else if (kind == kind::kOwn && e.index != grounds::kFarmland && target == e.type) {
     // On the Farmland kind 4 is a harvest objective whose target is a crop, not an asset type.
     rec.amount -= 1;
     e.count = 1;
-  } else if (e.index == grounds::kTropical && kind == 5 && e.type > 9) {
+  } else if (e.index == grounds::kTropical && kind == kind::kLamps && e.type > 9) {
     rec.amount -= 1;
     e.count = 1;
   }
@@ -43,16 +43,16 @@ void progress_on_sell(core::Game& game, estates::Estate& e) {
   ObjectiveRecord& rec = current->objective;
   const double kind = rec.kind();
   const double target = rec.target();
-  if (kind == 1 && e.profit > 0) {
+  if (kind == kind::kProfit && e.profit > 0) {
     rec.amount -= e.profit;
     rec.text = profit_text(current->index, rec.amount);
-  } else if (kind == 3 && target == e.type) {
+  } else if (kind == kind::kSell && target == e.type) {
     rec.amount -= 1;
     rec.text = "Sell " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == 4 && e.index != grounds::kFarmland && e.count == 1 && target == e.type) {
+  } else if (kind == kind::kOwn && e.index != grounds::kFarmland && e.count == 1 && target == e.type) {
     rec.amount += 1;
     e.count = 0;
-  } else if (e.index == grounds::kTropical && kind == 5 && e.type > 9) {
+  } else if (e.index == grounds::kTropical && kind == kind::kLamps && e.type > 9) {
     rec.amount += 1;
     e.count = 1;
   }

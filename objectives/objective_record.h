@@ -5,6 +5,23 @@
 
 namespace objectives {
 
+// The kinds of objective, the hundreds digit of a code. What kinds 5 to 7 ask depends on the ground type.
+namespace kind {
+constexpr double kProfit = 1;
+constexpr double kBuy = 2;
+constexpr double kSell = 3;
+constexpr double kOwn = 4;
+constexpr double kHarvest = 4;  // kind 4 on the Farmland, whose target is a crop
+constexpr double kWaterRate = 5, kLamps = 5, kRentRate = 5, kWatering = 5, kGold = 5, kNuclear = 5, kRum = 5;
+constexpr double kLightUp = 6, kTravel = 6;  // Tropical, Island
+constexpr double kCollect = 7;               // Island
+}  // namespace kind
+
+// The code of an objective of `kind` on `target` (an asset type, a crop id, or 0 for kinds without one).
+constexpr double objective_code(double kind, double target = 0) {
+  return kind * 100 + target;
+}
+
 struct ObjectiveRecord {
   std::string text;   // slot 0; empty means no objective
   double code = 0;    // slot 1
@@ -21,6 +38,8 @@ struct ObjectiveRecord {
   // The hundreds digit of the code (the code / 100 rounded) and the target (code mod 100).
   double kind() const;
   double target() const;
+  // Whether the code is exactly that of kind `k` without a target, as every code of kinds 5 to 7 is.
+  bool code_is(double k) const { return code == objective_code(k); }
 };
 
 }  // namespace objectives

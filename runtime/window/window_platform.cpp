@@ -93,6 +93,30 @@ bool is_modifier(SDL_Keycode key) {
   }
 }
 
+// The key a press sets (Tab sets one of two, by Shift).
+struct KeyField {
+  SDL_Keycode key;
+  bool Keys::*field;
+};
+constexpr KeyField kKeyFields[] = {
+    {SDLK_UP, &Keys::up},          {SDLK_DOWN, &Keys::down},          {SDLK_LEFT, &Keys::left},
+    {SDLK_RIGHT, &Keys::right},    {SDLK_ESCAPE, &Keys::escape},      {SDLK_AC_BACK, &Keys::escape},
+    {SDLK_RETURN, &Keys::confirm}, {SDLK_KP_ENTER, &Keys::confirm},   {SDLK_SPACE, &Keys::confirm},
+    {SDLK_PAGEUP, &Keys::page_up}, {SDLK_PAGEDOWN, &Keys::page_down}, {SDLK_BACKSPACE, &Keys::backspace},
+};
+
+// Whether a press would set a key the frame has set already: a second press of one key before the game
+// read the first (two quick presses, or presses waiting through a long frame), which waits for the next
+// frame so that it counts too.
+bool presses_again(const SDL_Event& e, const Keys& k) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  const SDL_Keycode key = e.key.keysym.sym;
+  if (key == SDLK_TAB) return k.next_area || k.previous_area;
+  for (const KeyField& f : kKeyFields)
+    if (f.key == key) return k.*f.field;
+  return false;
+}
+
 Box to_box(const SDL_Rect& r) {
   return {r.x, r.y, r.w, r.h};
 }
@@ -654,7 +678,12 @@ void WindowPlatform::poll_events() {
   const bool waited = !polled_at_ || now - *polled_at_ > kLongFrameMs;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, waited ? "1" : "0");
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         !presses_again(e, next_keys_)) {
+    SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    handle(e);
+  }
   polled_at_ = SDL_GetTicks();
 }
 

@@ -35,7 +35,9 @@ core_value() { awk -v n="$2" 'NR == 1 { print $n }' "$saves/$1"; }
 sleep 1
 key x  # any key leaves the title
 sleep 1
-key Return Return space Return Return  # the five tutorial pages
+# The five tutorial pages, pressed faster than the frames come: each press counts.
+xdotool key --window "$window" --delay 8 Return Return space Return Return
+sleep 0.5
 
 target=$(affordable_site "$saves")
 [ -n "$target" ] || fail "no affordable building stood on the first ground within a minute"

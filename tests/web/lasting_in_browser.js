@@ -38,8 +38,8 @@ async function play(page, url, { until, sleep }) {
   }
 }
 
-// Buys (or sells) a building on the first ground by touch; resolves at the frame that saved it, with the
-// cash and the site then.
+// Buys (or sells) a building on the first ground by touch; resolves once the game's files show it, with the
+// cash and the site then and the time of the tap.
 async function trade(page, selling, { until, sleep, fail }) {
   for (let attempt = 0; attempt < 40; ++attempt) {
     const cash = values(await saveFile(page, '0Ground.txt'))[5];
@@ -54,7 +54,7 @@ async function trade(page, selling, { until, sleep, fail }) {
     const s = Math.min(kPhone.width / 1920, kPhone.height / 1080);
     const x = (kPhone.width - 1920 * s) / 2 + (950 + (col - row) * 155) * s;
     const y = (kPhone.height - 1080 * s) / 2 + (390 + (row + col) * 75 - 60) * s;
-    // The moment the game's files change is the moment of the trade: watched from within the page.
+    // The game's files, watched from within the page, show whether the tap traded.
     const watched = page.evaluate((before) => new Promise((done) => {
       const start = performance.now();
       const look = () => {
@@ -65,9 +65,10 @@ async function trade(page, selling, { until, sleep, fail }) {
       };
       look();
     }), String(cash));
+    const tapped = Date.now();
     await page.touchscreen.tap(x, y);
     const after = await watched;
-    if (after) return { index: i, cash: values(after)[5] };
+    if (after) return { index: i, cash: values(after)[5], tapped };
     await sleep(500);
   }
   fail('no building could be ' + (selling ? 'sold' : 'bought') + ' on the first ground');
@@ -87,8 +88,9 @@ async function endings(puppeteer, launchOptions, url, helpers) {
       let page = await browser.newPage();
       await page.setViewport(kPhone);
       await play(page, url, helpers);
+      // The delay counts from the tap: the trade itself is in the frame after it.
       const done = await trade(page, selling, helpers);
-      await sleep(delay);
+      await sleep(Math.max(0, delay - (Date.now() - done.tapped)));
       if (kind === 'tab closed') {
         await page.close();
       } else if (kind === 'browser quit') {

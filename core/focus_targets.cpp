@@ -151,10 +151,10 @@ void add_hud(Game& game, bool map_mode, std::vector<FocusTarget>& out) {
   const MenuBox gear = PauseMenu::gear(ww, hh);
   out.push_back(on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::gear),
                                        {gear.left, gear.top, gear.right, gear.bottom})));
-  if (panel.stat == 0)
+  if (panel.stat == panel::kPanelPlay)
     out.push_back(on_screen(
         game, tap_in(FocusArea::hud, static_cast<int>(HudButton::objective), {ww - 200, 0, ww, 100})));
-  if (!map_mode && ground && (ground->cash > ground->prestige_require || panel.stat == 1))
+  if (!map_mode && ground && (ground->cash > ground->prestige_require || panel.stat == panel::kPrestigeOpen))
     out.push_back(
         on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh))));
   if (!game.controller->inven.empty() && panel.show_inven == 0)
@@ -167,7 +167,7 @@ void add_hud(Game& game, bool map_mode, std::vector<FocusTarget>& out) {
 
 bool map_mode(const Game& game) {
   const grounds::Ground* ground = game.current();
-  return game.panel->stat == 2 || (ground && ground->animation == 2);
+  return game.panel->stat == panel::kMapMode || (ground && ground->animation == 2);
 }
 
 bool ship_panel_open(const Game& game) {
@@ -182,7 +182,7 @@ std::vector<FocusTarget> focus_targets(Game& game) {
   if (!game.controller || !game.panel || !game.panel->started()) return out;
   const panel::MapPanel& panel = *game.panel;
   const bool on_map = map_mode(game);
-  if (panel.stat == 1) {
+  if (panel.stat == panel::kPrestigeOpen) {
     out.push_back(
         on_screen(game, tap_in(FocusArea::prestige, 0, panel::prestige_take_button(game.g.WW, game.g.HH))));
   }
@@ -191,7 +191,8 @@ std::vector<FocusTarget> focus_targets(Game& game) {
   if (on_map) {
     add_map(game, out);
   } else if (const grounds::Ground* ground = game.current();
-             ground && panel.stat == 0 && !(game.g.THEME == kIsland && game.ship_panel_open())) {
+             ground && panel.stat == panel::kPanelPlay &&
+             !(game.g.THEME == kIsland && game.ship_panel_open())) {
     add_ground(game, *ground, out);
   }
   add_hud(game, on_map, out);
@@ -214,7 +215,7 @@ std::optional<FocusTarget> back_out_target(Game& game) {
   if (!game.controller || !game.panel || !game.panel->started()) return std::nullopt;
   const panel::MapPanel& panel = *game.panel;
   const double ww = game.g.WW, hh = game.g.HH;
-  if (panel.stat == 1)
+  if (panel.stat == panel::kPrestigeOpen)
     return on_screen(game,
                      tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh)));
   if (ship_panel_open(game)) {
@@ -228,7 +229,7 @@ std::optional<FocusTarget> back_out_target(Game& game) {
     nowhere.y = kNowhereY;
     return nowhere;
   }
-  if (panel.stat == 2)
+  if (panel.stat == panel::kMapMode)
     return on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::map), map_button(ww, hh)));
   return std::nullopt;
 }

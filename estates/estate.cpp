@@ -173,7 +173,7 @@ void Estate::arm_rebuild_if_forgotten() {
 void Estate::take_input() {
   const runtime::Pointer& p = game_.pointer();
   const bool over = hit(p.x, p.y);
-  if (p.pressed && over && game_.panel->stat == 0 && stat != 0) {
+  if (p.pressed && over && game_.panel->stat == panel::kPanelPlay && stat != 0) {
     grounds::Ground* current = game_.current();
     if (owner == 0) {
       if (current && current->cash >= real_price) {

@@ -24,7 +24,7 @@ void Mineshaft::update() {
   if (par) depth = par->depth - 1;  // just in front of its ground
   if (game_.g.THEME != index || !par) return;
   const runtime::Pointer& p = game_.pointer();
-  if (p.pressed && hit(p.x, p.y) && game_.panel->stat == 0) {
+  if (p.pressed && hit(p.x, p.y) && game_.panel->stat == panel::kPanelPlay) {
     owner = owner == 0 ? 1 : 0;
     frame = owner;
   }

@@ -183,7 +183,7 @@ void Ground::load() {
   if (game_.ship && game_.ship->par == this) game_.ship->load_voyage();
   // A launch that resumes on the map resumes in map mode, so the panel's buttons and the estates' taps
   // agree with what is shown.
-  if (is_current() && animation == 2) game_.panel->stat = 2;
+  if (is_current() && animation == 2) game_.panel->stat = panel::kMapMode;
   // The levels first: the launch's objective carries the prestige bonus like every later one.
   for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
   request_objective();
@@ -293,7 +293,7 @@ void Ground::test_bankruptcy() {
       // The first ground takes over on the map: wake it (and every other ground) wherever the camera is,
       // as opening the map would, so that its map taps work.
       game_.world().wake_all();
-      game_.panel->stat = 2;
+      game_.panel->stat = panel::kMapMode;
     } else {
       game_.reset_whole_game();
       return;
@@ -323,7 +323,7 @@ bool Ground::map_tap() {
     ground_location(*this);
     animation = 3;
     runner = 20;
-    game_.panel->stat = 0;
+    game_.panel->stat = panel::kPanelPlay;
     game_.controller->amb_play = 0.2;
   }
   save_scene();

@@ -55,7 +55,7 @@ void MapPanel::update_prestige_view() {
     game_.audio().play(presentation::sound_id(presentation::Sound::up_up));
     game_.hud->particles().burst_at(p, ground->unlock_emitter, presentation::ParticleKind::unlock, 400, 100,
                                     50);
-    stat = 0.3;
+    stat = kPrestigeClosing;
     runner = 0;
   }
 }
@@ -78,24 +78,24 @@ void MapPanel::press_buttons() {
       grounds::ground_location(*ground);
       ground->animation = 3;
     }
-    if (stat != 2) {
-      stat = 2;
+    if (stat != kMapMode) {
+      stat = kMapMode;
       controller.amb_play = 0.8;
       game_.world().wake_all();
     } else {
-      stat = 0;
+      stat = kPanelPlay;
       controller.amb_play = 0.2;
     }
   } else if (ground && p.x < 200 && p.y > hh - 100) {
     if (ground->cash > ground->prestige_require) {
-      if (stat == 0) {
-        stat = 0.6;
-      } else if (stat == 1) {
-        stat = 0.3;
+      if (stat == kPanelPlay) {
+        stat = kPrestigeOpening;
+      } else if (stat == kPrestigeOpen) {
+        stat = kPrestigeClosing;
       }
       runner = 0;
-    } else if (stat == 1) {
-      stat = 0.3;
+    } else if (stat == kPrestigeOpen) {
+      stat = kPrestigeClosing;
       runner = 0;
     }
   } else if (in_range(p.x, inventory.left, inventory.right) && p.y > inventory.top) {
@@ -153,12 +153,12 @@ void MapPanel::step_camera() {
 
 void MapPanel::step_prestige_fade() {
   runner += 1;
-  if (stat == 0.6) {
+  if (stat == kPrestigeOpening) {
     fade_alpha = runner / 25;
-    if (runner >= 15) stat = 1;
-  } else if (stat == 0.3) {
+    if (runner >= 15) stat = kPrestigeOpen;
+  } else if (stat == kPrestigeClosing) {
     fade_alpha = 0.6 - runner / 25;
-    if (runner >= 15) stat = 0;
+    if (runner >= 15) stat = kPanelPlay;
   }
 }
 
@@ -167,10 +167,10 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   const double ww = game_.g.WW, hh = game_.g.HH;
   const grounds::Ground* ground = game_.current();
   const core::GameController& controller = *game_.controller;
-  if (ground && (ground->cash > ground->prestige_require || stat == 1))
+  if (ground && (ground->cash > ground->prestige_require || stat == kPrestigeOpen))
     canvas.sprite(static_cast<int>(presentation::Sprite::prestige), 0, 8, hh, 1, 1, 0, runtime::kWhite, 0.8);
   canvas.touch_area("map button", ww - 200, hh - 100, ww, hh);
-  if (ground && (ground->cash > ground->prestige_require || stat == 1))
+  if (ground && (ground->cash > ground->prestige_require || stat == kPrestigeOpen))
     canvas.touch_area("prestige button", 0, hh - 100, 200, hh);
   canvas.triangle(ww - 140, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
   canvas.triangle(ww - 20, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
@@ -184,13 +184,13 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   step_inventory_row(*this, game_, canvas);
   if (prestige_view_shown()) {
     step_prestige_fade();
-    const double a = stat == 1 ? 0.6 : fade_alpha;
+    const double a = stat == kPrestigeOpen ? 0.6 : fade_alpha;
     const runtime::Box backdrop = prestige_view_area(ww, hh);
     canvas.rect(backdrop.left, backdrop.top, backdrop.right, backdrop.bottom, runtime::kWhite, a);
     canvas.text("Prestige", ww / 2, 60,
                 {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top,
-                 runtime::Colour::hex(0x008000), stat == 1 ? 1 : fade_alpha, -1});
-    if (canvas.surface_exists(upg)) canvas.draw_surface(upg, 50, 150, stat == 1 ? 1 : fade_alpha);
+                 runtime::Colour::hex(0x008000), stat == kPrestigeOpen ? 1 : fade_alpha, -1});
+    if (canvas.surface_exists(upg)) canvas.draw_surface(upg, 50, 150, stat == kPrestigeOpen ? 1 : fade_alpha);
     const runtime::Box take = prestige_take_button(ww, hh);
     canvas.touch_area("take prestige", take.left, take.top, take.right, take.bottom);
   }

@@ -10,6 +10,14 @@
 
 namespace panel {
 
+// The panel's `stat`: what covers the play screen. Estates, the mineshaft and the objective banner act only
+// in kPanelPlay.
+constexpr double kPanelPlay = 0;
+constexpr double kPrestigeOpening = 0.6;
+constexpr double kPrestigeOpen = 1;
+constexpr double kPrestigeClosing = 0.3;
+constexpr double kMapMode = 2;
+
 class MapPanel final : public runtime::Entity {
  public:
   explicit MapPanel(core::Game& game) : game_(game) {}
@@ -21,9 +29,11 @@ class MapPanel final : public runtime::Entity {
   void describe(runtime::FieldSink& out) const override;
 
   bool started() const { return timer[0] < 0; }
-  bool prestige_view_shown() const { return stat == 0.6 || stat == 1 || stat == 0.3; }
+  bool prestige_view_shown() const {
+    return stat == kPrestigeOpening || stat == kPrestigeOpen || stat == kPrestigeClosing;
+  }
 
-  double stat = 0;  // 0 play, 0.6 / 1 / 0.3 prestige view opening / open / closing, 2 map mode
+  double stat = kPanelPlay;
   double runner = 0;
   double move_camera = 0;  // 0 idle, 1 requested, 2 gliding
   double cam_x_to = -1, cam_y_to = -1;

@@ -350,7 +350,7 @@ void draw_hud(core::Game& game, runtime::Canvas& canvas) {
     } else {
       draw_ground_name(game, canvas);
       draw_resource_bar(game, canvas);
-      if (!panel || panel->stat == 0) draw_objective(game, canvas);
+      if (!panel || panel->stat == panel::kPanelPlay) draw_objective(game, canvas);
       draw_bonus_column(game, canvas);
     }
   }

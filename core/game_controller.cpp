@@ -6,6 +6,7 @@
 
 #include "core/easing.h"
 #include "core/inventory_voyage.h"
+#include "core/progress_transfer.h"
 #include "core/save_format.h"
 #include "core/save_reading.h"
 #include "estates/estate_labels.h"
@@ -98,6 +99,8 @@ void GameController::on_create() {
   amb_gain = 0;
   amb_sound = 0;
 
+  // A run killed during an import left it to be finished before any save is read.
+  settle_import(game_.world().saves());
   load_or_write_core();
   // A run killed while saving the inventory and the voyage left them to be finished now.
   settle_inventory_and_voyage(game_.world().saves());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/inventory_voyage.h"
 #include "core/progress_file.h"
 
 namespace core {
@@ -46,6 +47,13 @@ std::optional<std::string> packed_saves(const runtime::SaveArea& saves, std::str
   problem = read_progress(text).problem;
   if (!problem.empty()) return std::nullopt;
   return text;
+}
+
+// Every save of an import is written: an inventory and voyage commit older than it must not be finished
+// over it at the next launch, and then the import's own commit is done.
+void write_commit_done(runtime::SaveArea& saves) {
+  saves.remove(kInventoryVoyageFile);
+  saves.remove(kImportCommitFile);
 }
 
 }  // namespace
@@ -113,6 +121,8 @@ TransferNote import_progress(runtime::SaveArea& saves, const std::filesystem::pa
         previous && !saves.write(dated_name(kKeptStart, when), *previous))
       return {false, "Nothing was changed: the progress in play could not be kept aside first."};
   }
+  if (!saves.write(kImportCommitFile, write_progress(read.files)))
+    return {false, "Nothing was changed: the save folder cannot be written."};
   for (std::size_t i = 0; i < kSaveFiles; ++i) {
     if (saves.write(read.files[i].name, read.files[i].text)) continue;
     for (std::size_t j = 0; j < i; ++j) {
@@ -122,11 +132,29 @@ TransferNote import_progress(runtime::SaveArea& saves, const std::filesystem::pa
         saves.remove(names[j]);
       }
     }
+    saves.remove(kImportCommitFile);
     saves.sync_pending();
     return {false, "Nothing was changed: \"" + names[i] + "\" cannot be written in the save folder."};
   }
+  write_commit_done(saves);
   saves.sync_pending();
   return {true, "Progress imported from " + shown};
+}
+
+void settle_import(runtime::SaveArea& saves) {
+  runtime::SaveFile file = saves.load(kImportCommitFile);
+  if (file.state == runtime::SaveFile::State::missing) return;
+  if (file.state == runtime::SaveFile::State::found) {
+    const ProgressRead read = read_progress(file.text);
+    if (read.problem.empty()) {
+      bool ok = true;
+      for (const SaveText& save : read.files) ok = saves.write(save.name, save.text) && ok;
+      if (ok) write_commit_done(saves);
+      return;
+    }
+    file.why = "is damaged";
+  }
+  saves.set_aside(kImportCommitFile, file.why);
 }
 
 }  // namespace core

@@ -37,4 +37,12 @@ TransferNote export_progress(runtime::SaveArea& saves, runtime::Platform& platfo
 TransferNote import_progress(runtime::SaveArea& saves, const std::filesystem::path& path, bool keep_previous,
                              std::time_t when);
 
+// An import writes its files as one commit: first the whole checked progress under this hidden name, then
+// each save, then that file goes. A launch that finds it (a run killed part-way) finishes the import before
+// any save is read, so the folder never holds half the old progress and half the new.
+inline constexpr std::string_view kImportCommitFile = ".Import.txt";
+// Finishes an import that a killed run left half done; a damaged commit is set aside and the saves on disk
+// are kept.
+void settle_import(runtime::SaveArea& saves);
+
 }  // namespace core

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,35 +12,14 @@
 #include "core/save_format.h"
 #include "core/voyage_format.h"
 #include "expeditions/ship.h"
+#include "killed_file_ops.h"
 #include "test_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::GameTest;
-
-// File calls that stop taking effect after the first `left`, as if the run were killed there.
-class KilledOps : public runtime::FileOps {
- public:
-  explicit KilledOps(int left) : left_(left) {}
-  bool write_new(const fs::path& path, std::string_view content, bool flush) override {
-    return alive() && real_->write_new(path, content, flush);
-  }
-  bool replace(const fs::path& from, const fs::path& to) override {
-    return alive() && real_->replace(from, to);
-  }
-  bool remove_file(const fs::path& path) override { return alive() && real_->remove_file(path); }
-  void sync_folder(const fs::path&) override {}
-
- private:
-  bool alive() {
-    if (left_-- > 0) return true;
-    errno = EIO;
-    return false;
-  }
-  int left_;
-  std::unique_ptr<runtime::FileOps> real_ = runtime::make_posix_file_ops();
-};
+using testing_support::KilledOps;
 
 class InventoryVoyage : public GameTest {};
 

@@ -1,6 +1,8 @@
 // Exported progress as a player moves it: Export from the menu writes every save into one file, byte for
 // byte; Import of that file brings the saves back and restarts the game on them, keeping the progress it
 // replaced; and an import that is wrong in any way changes no file, says why, and leaves the game playing.
+#include "core/progress_transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <sstream>
 
 #include "core/progress_file.h"
+#include "killed_file_ops.h"
 #include "test_session.h"
 
 namespace {
@@ -191,6 +194,54 @@ TEST_F(ProgressTransferTest, DamagedImportChangesNothingAndSaysWhy) {
     EXPECT_EQ(folder_files(folder), before) << "no file changed";
     EXPECT_EQ(game().controller, playing) << "the game was not restarted";
   }
+}
+
+// An import is one commit: a run killed at any of its file calls leaves, at the next launch, every save of
+// the old progress or every save of the imported one, never a mixture.
+TEST_F(ProgressTransferTest, AKilledImportLeavesTheOldProgressOrTheNewWhole) {
+  const auto saves_in = [](const fs::path& dir) {
+    std::map<std::string, std::string> saves;
+    for (const std::string& name : core::all_save_names()) saves[name] = file_text(dir / name);
+    return saves;
+  };
+  launch();
+  run(20);
+  game().g.PERMIT = 4321;
+  const fs::path file = exported();
+  const std::map<std::string, std::string> imported = saves_in(folder);
+  session.reset();
+  const fs::path carried = folder.string() + "-export.txt", old = folder.string() + "-old";
+  fs::rename(file, carried);
+  fs::remove_all(folder);
+  launch(11);
+  run(20);
+  session.reset();
+  const std::map<std::string, std::string> before = saves_in(folder);
+  ASSERT_NE(before, imported);
+  fs::remove_all(old);
+  fs::copy(folder, old, fs::copy_options::recursive);
+
+  // The commit's file (written, moved in), each save (written, moved in), the commit done; and past it.
+  for (int steps = 0; steps <= 2 + 2 * static_cast<int>(core::kSaveFiles) + 2; ++steps) {
+    SCOPED_TRACE(testing::Message() << "killed after " << steps << " file calls");
+    fs::remove_all(folder);
+    fs::copy(old, folder, fs::copy_options::recursive);
+    {
+      runtime::SaveArea killed(folder, false, std::make_unique<testing_support::KilledOps>(steps),
+                               [](const std::string&) {});
+      core::import_progress(killed, carried, false, 0);
+    }
+    {
+      // What the next launch does before it reads any save.
+      runtime::SaveArea next(folder, false, runtime::make_posix_file_ops(), [](const std::string&) {});
+      core::settle_import(next);
+    }
+    const std::map<std::string, std::string> now = saves_in(folder);
+    EXPECT_TRUE(now == before || now == imported) << "a mixture of the old progress and the new";
+    EXPECT_FALSE(fs::exists(folder / core::kImportCommitFile)) << "the import was not finished";
+  }
+  fs::remove_all(old);
+  fs::remove(carried);
 }
 
 }  // namespace

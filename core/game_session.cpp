@@ -270,9 +270,7 @@ void GameSession::tell(const TransferNote& done) {
   note_ = done.text;
   note_ok_ = done.ok;
   // Also on the error stream, where a player at a terminal (or a page's console) reads it in one line.
-  std::string line = done.text;
-  std::replace(line.begin(), line.end(), '#', ' ');
-  std::fprintf(stderr, "tarrowmark: %s\n", line.c_str());
+  std::fprintf(stderr, "tarrowmark: %s\n", one_line(done.text).c_str());
 }
 
 void GameSession::import_asked() {

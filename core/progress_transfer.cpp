@@ -69,6 +69,18 @@ std::string shown_folder(const std::filesystem::path& folder) {
   return text;
 }
 
+std::string one_line(std::string_view note) {
+  std::string line;
+  for (const char c : note) {
+    if (c != '#') {
+      line += c;
+    } else if (!line.ends_with('/')) {
+      line += ' ';
+    }
+  }
+  return line;
+}
+
 std::string export_file_name(std::time_t when) {
   return dated_name(kExportStart, when);
 }

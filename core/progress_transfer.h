@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/platform.h"
 #include "runtime/save_area.h"
@@ -28,6 +29,9 @@ struct TransferNote {
   bool ok = false;
   std::string text;
 };
+
+// The note on one line, for the error stream: a break after a folder's "/" joins the path back whole.
+std::string one_line(std::string_view note);
 
 // The saves as they are on disk now, packed and checked as an import would check them; on failure the
 // note says what is wrong.

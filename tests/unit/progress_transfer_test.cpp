@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "core/progress_file.h"
 #include "killed_file_ops.h"
@@ -66,6 +67,18 @@ class ProgressTransferTest : public testing_support::GameTest {
     return found.empty() ? fs::path() : found.front();
   }
 };
+
+// The error stream's line of a note: the path split over the menu's lines is one path again.
+TEST(ProgressNote, OnOneLineThePathIsWhole) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Progress exported to#~/.local/share/tarrowmark/#tarrowmark-progress-2027-01-02-120000.txt",
+       "Progress exported to ~/.local/share/tarrowmark/tarrowmark-progress-2027-01-02-120000.txt"},
+      {"Choose Import progress again to play#a.txt#or drop another export on this window.",
+       "Choose Import progress again to play a.txt or drop another export on this window."},
+      {"", ""},
+  };
+  for (const auto& [note, line] : cases) EXPECT_EQ(core::one_line(note), line);
+}
 
 TEST_F(ProgressTransferTest, ExportHoldsEverySaveAndImportBringsThemBack) {
   launch();

@@ -225,7 +225,7 @@ runtime::Pointer FocusRing::step(Game& game, const runtime::Pointer& real, const
 void FocusRing::follow_on_map(Game& game, const FocusTarget& t, const runtime::Pointer& real) {
   // Only while the map stands still and the player is not dragging it.
   const grounds::Ground* ground = game.current();
-  if (!ground || ground->animation != 2 || game.panel->move_camera != 0 || real.held) return;
+  if (!ground || ground->animation != grounds::kOnMap || game.panel->move_camera != 0 || real.held) return;
   const double ww = game.g.WW, hh = game.g.HH;
   double dx = 0, dy = 0;
   if (t.ring.left < kMapMargin) dx = kMapMargin - t.ring.left;

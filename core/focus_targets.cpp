@@ -167,7 +167,7 @@ void add_hud(Game& game, bool map_mode, std::vector<FocusTarget>& out) {
 
 bool map_mode(const Game& game) {
   const grounds::Ground* ground = game.current();
-  return game.panel->stat == panel::kMapMode || (ground && ground->animation == 2);
+  return game.panel->stat == panel::kMapMode || (ground && ground->animation == grounds::kOnMap);
 }
 
 bool ship_panel_open(const Game& game) {

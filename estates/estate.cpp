@@ -280,7 +280,7 @@ void Estate::step_sequence() {
 }
 
 void Estate::draw_world(runtime::Canvas& canvas) {
-  if (!played() || par->animation >= 2) return;
+  if (!played() || grounds::on_map_or_zooming(par->animation)) return;
   draw_estate_building(*this, canvas);
   step_sequence();
   draw_estate_bars(*this, canvas);

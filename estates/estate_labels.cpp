@@ -26,7 +26,7 @@ void EstateLabels::on_create() {
 void EstateLabels::draw_screen(runtime::Canvas& canvas) {
   const grounds::Ground* ground = game_.current();
   // Nothing of a ground's estates shows on the map or while it zooms out to it.
-  if (!ground || ground->animation >= 2) return;
+  if (!ground || grounds::on_map_or_zooming(ground->animation)) return;
   std::vector<const Estate*> shown;
   for (const Estate* e : ground->asseti)
     if (e->active() && e->stat != 0 && e->played()) shown.push_back(e);

@@ -47,7 +47,7 @@ void Mineshaft::mine() {
 }
 
 void Mineshaft::draw_world(runtime::Canvas& canvas) {
-  if (game_.g.THEME != index || !par || par->animation >= 2) return;
+  if (game_.g.THEME != index || !par || grounds::on_map_or_zooming(par->animation)) return;
   canvas.sprite(sprite, frame, x, y);
   const std::string label = runtime::plain_number(std::round(par->cash_show * 0.1));
   const double w = canvas.text_width(label, runtime::Font::m);

@@ -34,7 +34,8 @@ runtime::TextStyle style(Font f, HAlign h, runtime::Colour c = runtime::kBlack, 
 
 // The Island played and not on or toward the map view: the ship and its panel are drawn and answer taps.
 bool island_in_view(const Ship& ship) {
-  return ship.game().g.THEME == grounds::kIsland && ship.par && ship.par->animation < 2;
+  return ship.game().g.THEME == grounds::kIsland && ship.par &&
+         !grounds::on_map_or_zooming(ship.par->animation);
 }
 
 // The panel is drawn on the screen, at the ship's place in the picture: in the screen's own units.

@@ -54,7 +54,7 @@ void Ground::on_create() {
   sprite = static_cast<int>(presentation::Sprite::ground);
   locationx = x;
   locationy = y;
-  animation = 1;
+  animation = kFresh;
   runner = 0;
   scale = 1;
   alpha = 1;
@@ -183,7 +183,7 @@ void Ground::load() {
   if (game_.ship && game_.ship->par == this) game_.ship->load_voyage();
   // A launch that resumes on the map resumes in map mode, so the panel's buttons and the estates' taps
   // agree with what is shown.
-  if (is_current() && animation == 2) game_.panel->stat = panel::kMapMode;
+  if (is_current() && animation == kOnMap) game_.panel->stat = panel::kMapMode;
   // The levels first: the launch's objective carries the prestige bonus like every later one.
   for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
   request_objective();
@@ -251,7 +251,7 @@ void Ground::update() {
   }
   if (objective.code > 0 && objective.amount <= 0) objectives::objective_complete(game_);
 
-  if (built_ && unlock == 1 && animation == 0) apply_type_rules(*this);
+  if (built_ && unlock == 1 && animation == kInPlay) apply_type_rules(*this);
 
   cirr_cash = cash;
   if (Ground* played = game_.map[static_cast<std::size_t>(g.THEME)]) {
@@ -265,7 +265,7 @@ void Ground::update() {
   }
   if (is_current() && loaded_ && std::fmod(g.TIME, 60) == 30) save_scene();
   // Until its load has read its files, a tap's save would put the built values over the player's.
-  const bool entered = loaded_ && g.THEME_ID && g.THEME_ID->animation == 2 && map_tap();
+  const bool entered = loaded_ && g.THEME_ID && g.THEME_ID->animation == kOnMap && map_tap();
   // Follows the map tap, so the tap that enters a ground also turns the first page of its guide. While the
   // first-run tutorial shows a page the guide waits (its box would lie on the tutorial's); the press that
   // closes the tutorial opens the guide.
@@ -285,7 +285,7 @@ void Ground::test_bankruptcy() {
     if (index != kWoodyPlain) {
       unlock = 0;
       game_.g.THEME = kWoodyPlain;
-      animation = 2;
+      animation = kOnMap;
       ani_runner = 0;
       showing_dialog = 1;
       dialog_title = "Bankrupt";
@@ -321,7 +321,7 @@ bool Ground::map_tap() {
     g.THEME_ID = this;
     game_.panel->move_camera = 1;
     ground_location(*this);
-    animation = 3;
+    animation = kZoomingIn;
     runner = 20;
     game_.panel->stat = panel::kPanelPlay;
     game_.controller->amb_play = 0.2;
@@ -333,14 +333,14 @@ bool Ground::map_tap() {
 
 void Ground::step_zoom() {
   panel::MapPanel& p = *game_.panel;
-  if (animation == 2) {
+  if (animation == kOnMap) {
     if (runner < 20) runner += 1;
     if (runner >= 20) p.map_view = 1;
     scale = 1 - 0.5 * std::sin(runner / 40 * std::numbers::pi);
-  } else if (animation == 3) {
+  } else if (animation == kZoomingIn) {
     p.map_view = 0;
     if (runner <= 0) {
-      animation = 0;
+      animation = kInPlay;
     } else {
       runner -= 1;
     }
@@ -357,10 +357,10 @@ void Ground::draw_world(runtime::Canvas& canvas) {
     step_zoom();
   } else {
     scale = 0.5;
-    double state = played ? played->animation : 0;
-    if (state == 2) {
+    double state = played ? played->animation : kInPlay;
+    if (state == kOnMap) {
       alpha = std::min(1.0, alpha + 0.05);
-    } else if (state == 3) {
+    } else if (state == kZoomingIn) {
       alpha = std::max(0.0, alpha - 0.05);
     } else {
       alpha = 0;

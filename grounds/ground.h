@@ -21,6 +21,16 @@ class Mineshaft;
 
 namespace grounds {
 
+// A ground's view state `animation`.
+constexpr double kFresh = 1;  // never left nor entered: drawn as in play, but its type rules wait
+constexpr double kInPlay = 0;
+constexpr double kOnMap = 2;  // shown shrunk on the world map, whose taps are live
+constexpr double kZoomingIn = 3;
+// On the map or zooming in from it: the play screen's estates and labels take no part.
+constexpr bool on_map_or_zooming(double animation) {
+  return animation >= kOnMap;
+}
+
 class Ground;
 // Sets the map panel's camera target so that the ground stands where the first ground stands at the start.
 void ground_location(Ground& ground);
@@ -71,7 +81,7 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
   double unlock = 0;
   double perm = 0;
   double locationx = 0, locationy = 0;
-  double animation = 1;  // 1 fresh, 0 in play, 2 map, 3 zooming in
+  double animation = kFresh;
   double runner = 0;
   double scale = 1;
   double tutorial = 0;

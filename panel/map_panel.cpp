@@ -27,7 +27,7 @@ void MapPanel::on_create() {
 void MapPanel::begin_update() {
   // Before any update of the frame: the grounds read the tap in theirs.
   const grounds::Ground* ground = game_.current();
-  map_tap.step(game_.pointer(), ground && ground->animation == 2);
+  map_tap.step(game_.pointer(), ground && ground->animation == grounds::kOnMap);
 }
 
 void MapPanel::update() {
@@ -70,13 +70,13 @@ void MapPanel::press_buttons() {
   core::GameController& controller = *game_.controller;
   const runtime::Box inventory = inventory_button(ww, hh);
   if (ground && p.x > ww - 200 && p.y > hh - 100) {
-    if (ground->animation != 2) {
+    if (ground->animation != grounds::kOnMap) {
       ground->runner = 0;
-      ground->animation = 2;
+      ground->animation = grounds::kOnMap;
     } else {
       move_camera = 1;
       grounds::ground_location(*ground);
-      ground->animation = 3;
+      ground->animation = grounds::kZoomingIn;
     }
     if (stat != kMapMode) {
       stat = kMapMode;
@@ -134,7 +134,7 @@ void MapPanel::step_camera() {
       move_camera = 0;
       game_.world().sleep_outside({0, 0, runtime::World::kRoomWidth, runtime::World::kRoomHeight}, this);
     }
-  } else if (game_.current() && game_.current()->animation == 2) {
+  } else if (game_.current() && game_.current()->animation == grounds::kOnMap) {
     if (p.pressed) {
       tx = p.x;
       ty = p.y;

@@ -141,7 +141,7 @@ function copySaves() {
     if (err) console.warn('the saves could not be stored', err);
     askToKeepStorage();
     Module.savesStored++;
-    if (syncAgain && !syncing) {
+    if (syncAgain && syncing < 2) {
       syncAgain = false;
       copySaves();
     }
@@ -218,9 +218,9 @@ function handOver() {
 var Module = {
   canvas: canvas,
   arguments: kBench ? ['--driver', 'opengles2', '--frames', '60', '--warmup', '20'] : ['--save-dir', '/saves'],
-  // For the page's tests: copies of the saves begun, and those that have reached the browser's storage. They
-  // run one after another (but for storeSavesNow), so the copy numbered savesStarted + 1 holds every save
-  // made before it began.
+  // For the page's tests: copies of the saves begun, and those that have reached the browser's storage. A
+  // copy reads the files as they are when it stores them, so once every copy begun is stored, the storage
+  // holds every save made before.
   savesStarted: 0,
   savesStored: 0,
   // Whether the game opens before the rest of the art is here (the window asks once, as it opens).
@@ -242,11 +242,12 @@ var Module = {
       removeRunDependency('files');
     });
   }],
-  // One copy at a time; saves made meanwhile go with the next one. A tab that has handed the game over to
-  // another copies nothing more.
+  // A copy starts at once, beside one in progress if need be (the later is stored after the earlier, so the
+  // storage ends with the last saves); with two under way, saves made meanwhile go with the next one. A tab
+  // that has handed the game over to another copies nothing more.
   persistSaves: function () {
     if (handedOver) return;
-    if (syncing) {
+    if (syncing >= 2) {
       syncAgain = true;
       return;
     }

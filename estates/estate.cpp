@@ -123,7 +123,7 @@ void Estate::build_building() {
   type = rand_type(*this);
   apply_catalogue();
   frame = 0;
-  stat = 1;
+  stat = kStanding;
   price = rng.whole(min_cost, max_cost);
   trend = rng.choose({-1.0, 1.0, 1.0, 1.0});
   runner = 0;
@@ -134,7 +134,7 @@ void Estate::build_building() {
   L *= par->prestige_life;
   timer[4] = L;
   lifespan = L;
-  animation = 1;
+  animation = kConstructing;
 }
 
 void Estate::draw_trend() {
@@ -144,10 +144,10 @@ void Estate::draw_trend() {
 }
 
 void Estate::end_lifespan() {
-  if (owner == 0 || par->prestige_protect == 0) {
+  if (owner == kVacant || par->prestige_protect == 0) {
     demolish();
     timer[1] = game_.rng().whole(100, 1000);
-    if (owner == 2) par->special = 0;
+    if (owner == kGoldHold) par->special = 0;
   }
 }
 
@@ -167,15 +167,15 @@ void Estate::arm_rebuild_if_forgotten() {
   // An empty site waits for timer 1, or for a lifespan end, which arms it. The Dry desert's water shortage
   // demolishes without either, a relaunch loses the lifespan timer, and a protected ground's lifespan end
   // spares an owned building and then stops: such a site would stay empty for good.
-  if (stat == 0 && timer[1] < 0 && timer[4] < 0) timer[1] = game_.rng().whole(100, 1000);
+  if (stat == kEmptySite && timer[1] < 0 && timer[4] < 0) timer[1] = game_.rng().whole(100, 1000);
 }
 
 void Estate::take_input() {
   const runtime::Pointer& p = game_.pointer();
   const bool over = hit(p.x, p.y);
-  if (p.pressed && over && game_.panel->stat == panel::kPanelPlay && stat != 0) {
+  if (p.pressed && over && game_.panel->stat == panel::kPanelPlay && stat != kEmptySite) {
     grounds::Ground* current = game_.current();
-    if (owner == 0) {
+    if (owner == kVacant) {
       if (current && current->cash >= real_price) {
         buy();
       } else {
@@ -189,15 +189,15 @@ void Estate::take_input() {
       }
     }
   }
-  blend = owner != 0 ? kOwnedGreen : runtime::kWhite;
+  blend = owned() ? kOwnedGreen : runtime::kWhite;
   hold = p.held && over ? hold + 1 : 0;
 }
 
 void Estate::buy() {
   grounds::Ground& current = *game_.current();
   cost = real_price;
-  stat = 2;
-  owner = 1;
+  stat = kBought;
+  owner = kOwned;
   current.cash -= real_price;
   game_.progress_made();
   objectives::progress_on_buy(game_, *this);
@@ -218,7 +218,7 @@ void Estate::sell() {
   game_.progress_made();
   objectives::progress_on_sell(game_, *this);
   const runtime::Pointer& p = game_.pointer();
-  if (!(owner == 2 && rules_on_gold_sale(*this, sale))) {
+  if (!(owner == kGoldHold && rules_on_gold_sale(*this, sale))) {
     game_.hud->particles().burst_at(p, place_emitter, presentation::ParticleKind::buy,
                                     static_cast<int>(std::clamp(real_price, 0.0, 250.0)));
   }
@@ -228,7 +228,7 @@ void Estate::sell() {
 
 void Estate::end_update() {
   rules_before_refresh(*this);
-  if (stat != 0 && runtime::multiple_of(runner, price_refresh)) refresh_price();
+  if (stat != kEmptySite && runtime::multiple_of(runner, price_refresh)) refresh_price();
   rules_after_refresh(*this);
   runner += 1;
 }
@@ -258,21 +258,21 @@ void Estate::refresh_price() {
     timer[1] = rng.whole(10, 100) * 10;
     timer[4] = rng.whole(60, 140) * 10;
     price = 0;
-    if (owner == 2) par->special = 0;
+    if (owner == kGoldHold) par->special = 0;
   }
   real_price = std::max(0.0, std::round(real_price));
 }
 
 void Estate::step_sequence() {
-  if (animation == 1) {
+  if (animation == kConstructing) {
     frame_speed = 1;
-    if (frame == presentation::kEstateFinishedFrame) animation = 0;
-  } else if (animation == -1) {
+    if (frame == presentation::kEstateFinishedFrame) animation = kStill;
+  } else if (animation == kDemolishing) {
     frame_speed = -1;
     if (frame == 0) {
-      animation = 0;
-      stat = 0;
-      owner = 0;
+      animation = kStill;
+      stat = kEmptySite;
+      owner = kVacant;
     }
   } else {
     frame_speed = 0;
@@ -326,7 +326,7 @@ void Estate::restore(const std::array<double, 23>& v) {
   increment = saved_increment;
   sprite = saved_sprite;
   level = wealth_level(index, par->cash);
-  if (stat != 0 && animation != -1 && lifespan > 0) timer[4] = lifespan;
+  if (stat != kEmptySite && animation != kDemolishing && lifespan > 0) timer[4] = lifespan;
   rules_on_restore(*this);
 }
 

@@ -14,6 +14,21 @@ class Ground;
 
 namespace estates {
 
+// An estate's `stat`: what stands on its site. The rules ask only whether the site is empty.
+constexpr double kEmptySite = 0;
+constexpr double kStanding = 1;  // a building stands
+constexpr double kBought = 2;    // a building stands and was bought by a tap
+
+// An estate's `owner`; any value but kVacant counts as owned.
+constexpr double kVacant = 0;
+constexpr double kOwned = 1;
+constexpr double kGoldHold = 2;  // Gold mine: held for its gold
+
+// An estate's `animation`: which way its building sequence plays.
+constexpr double kStill = 0;
+constexpr double kConstructing = 1;
+constexpr double kDemolishing = -1;
+
 constexpr runtime::Colour kOwnedGreen = runtime::Colour::hex(0x1CAB00);
 
 class Estate final : public runtime::Entity {
@@ -35,6 +50,7 @@ class Estate final : public runtime::Entity {
   grounds::Ground& ground() const { return *par; }
   core::Game& game() const { return game_; }
   bool played() const { return index == game_.g.THEME; }
+  bool owned() const { return owner != kVacant; }
 
   // Placement.
   double index = 0;
@@ -42,9 +58,9 @@ class Estate final : public runtime::Entity {
   double order = 0;
 
   // What stands on the site.
-  double stat = 0;
+  double stat = kEmptySite;
   double type = 0;
-  double animation = 0;
+  double animation = kStill;
   double estate_scale = 1;
   double min_cost = 0, max_cost = 0, increment = 2;
   double level = 1;
@@ -63,7 +79,7 @@ class Estate final : public runtime::Entity {
   double multiplier = 1, rise_multiplier = 1, drop_multiplier = 1;
 
   // Ownership and input.
-  double owner = 0;
+  double owner = kVacant;
   double hold = 0;
   double count = 0;
   double buildblock = 0;
@@ -83,7 +99,7 @@ class Estate final : public runtime::Entity {
   double crop_yield = 0, crop_price = 0, crop_growh = 0, crop_cost = 0, crop_food = 0;
 
   // Starts the demolition sequence; the site is empty once it is drawn back at frame 0.
-  void demolish() { animation = -1; }
+  void demolish() { animation = kDemolishing; }
 
  private:
   void set_refresh();

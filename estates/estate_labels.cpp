@@ -29,7 +29,7 @@ void EstateLabels::draw_screen(runtime::Canvas& canvas) {
   if (!ground || grounds::on_map_or_zooming(ground->animation)) return;
   std::vector<const Estate*> shown;
   for (const Estate* e : ground->asseti)
-    if (e->active() && e->stat != 0 && e->played()) shown.push_back(e);
+    if (e->active() && e->stat != kEmptySite && e->played()) shown.push_back(e);
   // As the buildings are drawn: the lower an estate stands, the later.
   std::stable_sort(shown.begin(), shown.end(), [](const Estate* a, const Estate* b) { return a->y < b->y; });
   const std::vector<runtime::Box> covered = presentation::open_overlay_areas(game_, canvas);

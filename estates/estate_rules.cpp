@@ -33,7 +33,7 @@ bool is_plot(const Estate& e) {
   return e.type >= 10 && e.type <= 19;
 }
 bool owned(const Estate& e) {
-  return e.owner != 0;
+  return e.owned();
 }
 bool night(const Estate& e) {
   return presentation::is_night(e.game().controller->time);
@@ -138,12 +138,12 @@ void farm_update(Estate& e) {
 void gold_update(Estate& e) {
   grounds::Ground& g = e.ground();
   if (e.hold > 40 && g.special < 1 + g.prestige_double_special && e.order != 3) {
-    e.owner = 2;
+    e.owner = kGoldHold;
     g.special = 1;
     const runtime::Pointer& p = e.game().pointer();
     e.game().hud->particles().burst_at(p, e.place_emitter, presentation::ParticleKind::own2, 250);
   }
-  if (e.owner == 2) e.blend = kGold;
+  if (e.owner == kGoldHold) e.blend = kGold;
   if (e.order == 3 && owned(e)) {
     // A monument keeps its bonus topped up every frame; the ground counts the short duration down.
     if (e.type == 10) {
@@ -200,7 +200,7 @@ void plant_crop(Estate& e) {
 void rules_begin_update(Estate& e) {
   // Only a standing building can be in the dark: an empty site does not keep "light up every building"
   // from completing.
-  if (e.index == grounds::kTropical && e.type < 10) e.darkness = night(e) && e.stat != 0 ? 1 : 0;
+  if (e.index == grounds::kTropical && e.type < 10) e.darkness = night(e) && e.stat != kEmptySite ? 1 : 0;
 }
 
 void rules_update(Estate& e) {
@@ -295,7 +295,7 @@ void rules_on_plot_tap(Estate& e) {
 void rules_on_restore(Estate& e) {
   // The save keeps no crop: a restored Farmland site plants one again without touching its saved price or
   // water.
-  if (e.index != grounds::kFarmland || e.stat == 0) return;
+  if (e.index != grounds::kFarmland || e.stat == kEmptySite) return;
   const double price = e.price, water = e.water;
   plant_crop(e);
   e.price = price;

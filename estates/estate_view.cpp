@@ -55,14 +55,14 @@ void draw_lifespan_bar(const Estate& e, runtime::Canvas& canvas) {
 }
 
 void draw_plot(const Estate& e, runtime::Canvas& canvas) {
-  if (e.owner != 0) {
+  if (e.owned()) {
     // A drying plot's water is negative, so its red bar grows to the left of the start.
     const double length = e.water / kWaterScale * 120;
     canvas.rect(e.x - 60, e.y + 30, e.x - 60 + length, e.y + 34,
                 length > 0 ? kWaterBlue : presentation::palette::kAlarm, 0.75);
   }
   if (!is_plot(e)) return;
-  const Sprite icon = e.owner != 0 ? Sprite::crops : Sprite::crops_BW;
+  const Sprite icon = e.owned() ? Sprite::crops : Sprite::crops_BW;
   canvas.sprite(static_cast<int>(icon), e.crop, e.x + 16, e.y - 16);
 }
 
@@ -117,16 +117,16 @@ runtime::Box second_line_box(const LabelPlace& at, double text_width) {
 }  // namespace
 
 void draw_estate_building(const Estate& e, runtime::Canvas& canvas) {
-  if (e.stat == 0) return;
+  if (e.stat == kEmptySite) return;
   // The circle shows the light's own catalogue radius; a prestige that widens its reach does not widen it.
-  if (e.index == kTropical && is_special(e) && e.owner != 0)
+  if (e.index == kTropical && is_special(e) && e.owned())
     canvas.circle(e.x, e.y, e.intensity, kLightYellow, 0.1);
   const double a = e.buildblock > 0 ? 0.3 : 1;
   canvas.sprite(e.sprite, e.frame, e.x, e.y, e.estate_scale, e.estate_scale, 0, e.blend, a);
 }
 
 void draw_estate_bars(const Estate& e, runtime::Canvas& canvas) {
-  if (e.stat == 0) return;
+  if (e.stat == kEmptySite) return;
   if (e.index == kArctic) draw_lifespan_bar(e, canvas);
   if (e.index == kFarmland) draw_plot(e, canvas);
 }
@@ -152,7 +152,7 @@ void draw_estate_label(const Estate& e, runtime::Canvas& canvas) {
   const std::string& price = at.price;
   runtime::TextStyle style{font, runtime::HAlign::centre, runtime::VAlign::top, trend_colour(e.trend), 1, -1};
   std::string shown = price;
-  if (e.owner == 2) {
+  if (e.owner == kGoldHold) {
     // A gold hold whose price fell to 0 is being demolished with nothing left to hold: it reads "0"
     // rather than the logarithm's minus infinity.
     shown = e.real_price > 0 ? runtime::plain_number(std::round(std::log10(e.real_price))) : "0";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_controller.h"
+#include "estates/estate.h"
 #include "grounds/ground.h"
 #include "panel/map_panel.h"
 #include "presentation/sprite_ids.h"
@@ -25,11 +26,11 @@ void Mineshaft::update() {
   if (game_.g.THEME != index || !par) return;
   const runtime::Pointer& p = game_.pointer();
   if (p.pressed && hit(p.x, p.y) && game_.panel->stat == panel::kPanelPlay) {
-    owner = owner == 0 ? 1 : 0;
+    owner = owner == kVacant ? kOwned : kVacant;
     frame = owner;
   }
   // "Mining rate increased": the prestige factor shortens the mining period.
-  if (owner == 1 && runtime::starts_period(game_.g.TIME, 600 / par->prestige_minerate, 1)) mine();
+  if (owner == kOwned && runtime::starts_period(game_.g.TIME, 600 / par->prestige_minerate, 1)) mine();
 }
 
 void Mineshaft::mine() {

@@ -256,7 +256,7 @@ void Ground::update() {
   cirr_cash = cash;
   if (Ground* played = game_.map[static_cast<std::size_t>(g.THEME)]) {
     for (const estates::Estate* e : played->asseti)
-      if (e->owner != 0) cirr_cash += e->real_price;
+      if (e->owned()) cirr_cash += e->real_price;
   }
 
   if (is_current()) {

@@ -193,12 +193,12 @@ void prestige_restart(Ground& ground) {
   ground.cash_show = ground.cash;
   runtime::Random& rng = ground.game().rng();
   for (estates::Estate* e : ground.asseti) {
-    e->stat = 0;
+    e->stat = estates::kEmptySite;
     // An empty site belongs to nobody and has nothing to age or drift, as after a demolition: the rebuild
     // starts those afresh.
-    e->owner = 0;
+    e->owner = estates::kVacant;
     e->hold = 0;
-    e->animation = 0;
+    e->animation = estates::kStill;
     e->frame = 0;
     e->frame_speed = 0;
     e->timer[3] = -1;

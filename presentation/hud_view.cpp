@@ -147,7 +147,7 @@ double mountain_rent(const core::Game& game) {
   double sum = 0;
   if (const grounds::Ground* mountain = game.map[3])
     for (const estates::Estate* e : mountain->asseti)
-      if (e->owner != 0 && e->index == grounds::kMountain) sum += e->rental * e->price;
+      if (e->owned() && e->index == grounds::kMountain) sum += e->rental * e->price;
   return sum;
 }
 

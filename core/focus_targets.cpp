@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game_controller.h"
+#include "core/overlay_state.h"
 #include "core/pause_menu.h"
 #include "estates/estate.h"
 #include "estates/mineshaft.h"
@@ -101,8 +102,9 @@ void add_ground(Game& game, const grounds::Ground& ground, std::vector<FocusTarg
   }
   if (const estates::Mineshaft* shaft = ground.mineshaft; shaft && shaft->active())
     out.push_back(entity_target(FocusArea::ground, kMineshaftId, *shaft));
-  if (const expeditions::Ship* ship = game.ship;
-      ship && ground.index == kIsland && expeditions::ship_in_view(*ship) && ship->show_ship == 0)
+  if (const expeditions::Ship* ship = game.ship; ship && ground.index == kIsland &&
+                                                 expeditions::ship_in_view(*ship) &&
+                                                 ship->show_ship == core::kOverlayClosed)
     out.push_back(entity_target(FocusArea::ground, kShipId, *ship));
 }
 
@@ -157,7 +159,7 @@ void add_hud(Game& game, bool map_mode, std::vector<FocusTarget>& out) {
   if (!map_mode && ground && (ground->cash > ground->prestige_require || panel.stat == panel::kPrestigeOpen))
     out.push_back(
         on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh))));
-  if (!game.controller->inven.empty() && panel.show_inven == 0)
+  if (!game.controller->inven.empty() && panel.show_inven == core::kOverlayClosed)
     out.push_back(on_screen(game, tap_in(FocusArea::hud, static_cast<int>(HudButton::inventory),
                                          {ww / 2 - 50, hh - 80, ww / 2 + 50, hh})));
   FocusTarget map = tap_in(FocusArea::hud, static_cast<int>(HudButton::map), map_button(ww, hh));
@@ -172,7 +174,7 @@ bool map_mode(const Game& game) {
 
 bool ship_panel_open(const Game& game) {
   return game.ship && game.g.THEME == kIsland && expeditions::ship_in_view(*game.ship) &&
-         game.ship->show_ship == 1;
+         game.ship->show_ship == core::kOverlayOpen;
 }
 
 }  // namespace
@@ -187,7 +189,7 @@ std::vector<FocusTarget> focus_targets(Game& game) {
         on_screen(game, tap_in(FocusArea::prestige, 0, panel::prestige_take_button(game.g.WW, game.g.HH))));
   }
   if (ship_panel_open(game)) add_ship_panel(*game.ship, out);
-  if (panel.show_inven == 1) add_inventory(game, out);
+  if (panel.show_inven == core::kOverlayOpen) add_inventory(game, out);
   if (on_map) {
     add_map(game, out);
   } else if (const grounds::Ground* ground = game.current();
@@ -223,7 +225,7 @@ std::optional<FocusTarget> back_out_target(Game& game) {
     add_ship_panel(*game.ship, ship);
     return ship.back();
   }
-  if (panel.show_inven == 1) {
+  if (panel.show_inven == core::kOverlayOpen) {
     FocusTarget nowhere;
     nowhere.x = kNowhereX;
     nowhere.y = kNowhereY;

@@ -2,6 +2,7 @@
 #include "core/game.h"
 
 #include "core/inventory_voyage.h"
+#include "core/overlay_state.h"
 #include "core/voyage_format.h"
 #include "expeditions/ship.h"
 
@@ -44,7 +45,7 @@ void Game::begin_room() {
 }
 
 bool Game::ship_panel_open() const {
-  return ship && ship->show_ship != 0;
+  return ship && ship->show_ship != core::kOverlayClosed;
 }
 
 }  // namespace core

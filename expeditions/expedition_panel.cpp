@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_controller.h"
+#include "core/overlay_state.h"
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
@@ -47,7 +48,7 @@ double panel_y(const Ship& ship) {
 }
 
 bool panel_shown(const Ship& ship) {
-  return island_in_view(ship) && ship.show_ship > 0;
+  return island_in_view(ship) && ship.show_ship > core::kOverlayClosed;
 }
 
 double row_top(double top, int row) {
@@ -71,8 +72,8 @@ double scroll_room(const Ship& ship) {
 
 // The slide position that this frame's draw shows, or -1 when the panel closes in it.
 double slide_this_frame(const Ship& ship) {
-  if (ship.show_ship == 0.6) return std::min(ship.runner + 1, kSlideFrames);
-  if (ship.show_ship == 0.3) return ship.runner > 0 ? ship.runner - 1 : -1;
+  if (ship.show_ship == core::kOverlayOpening) return std::min(ship.runner + 1, kSlideFrames);
+  if (ship.show_ship == core::kOverlayClosing) return ship.runner > 0 ? ship.runner - 1 : -1;
   return ship.runner;
 }
 
@@ -80,11 +81,12 @@ double slide_this_frame(const Ship& ship) {
 bool step_slide(Ship& ship) {
   const double runner = slide_this_frame(ship);
   if (runner < 0) {
-    ship.show_ship = 0;
+    ship.show_ship = core::kOverlayClosed;
     return false;
   }
   // One frame at the top before the panel counts as open.
-  if (ship.show_ship == 0.6 && ship.runner >= kSlideFrames) ship.show_ship = 1;
+  if (ship.show_ship == core::kOverlayOpening && ship.runner >= kSlideFrames)
+    ship.show_ship = core::kOverlayOpen;
   ship.runner = runner;
   return true;
 }
@@ -113,7 +115,7 @@ void draw_routes(Ship& ship, runtime::Canvas& canvas, double top) {
                 style(Font::ms, HAlign::left, runtime::kBlack, text_alpha));
     canvas.text(runtime::plain_number(r.rum) + " Rums", x + 165, row + 64,
                 style(Font::ms, HAlign::right, presentation::palette::kRumText, text_alpha));
-    if (ship.show_ship == 1)
+    if (ship.show_ship == core::kOverlayOpen)
       canvas.touch_area("route " + std::to_string(i), x - 190, row, x + 180, row + 130);
   }
   // Dim rows are tappable too: the ship sails with whatever rum there is.
@@ -128,7 +130,7 @@ void draw_cargo(const Ship& ship, runtime::Canvas& canvas, double top) {
   const double x = panel_x(ship), y = panel_y(ship);
   const int n = std::max(0, static_cast<int>(ship.ship.size()) - 1);
   canvas.rect(x + 210, top, x + 210 + 120 * cargo_columns(ship), y - 32, runtime::kWhite, 0.5);
-  if (ship.show_ship != 1) return;
+  if (ship.show_ship != core::kOverlayOpen) return;
   for (int k = 0; k < n; ++k) {
     const double id = ship.ship[static_cast<std::size_t>(k + 1)];
     canvas.sprite(static_cast<int>(presentation::Sprite::item), id - 1, x + 270 + 120 * (k / 4),
@@ -146,7 +148,7 @@ void draw_log(const Ship& ship, runtime::Canvas& canvas, double top) {
 
 void draw_home(Ship& ship, runtime::Canvas& canvas, double top) {
   const double x = panel_x(ship);
-  if (ship.show_ship == 1) {
+  if (ship.show_ship == core::kOverlayOpen) {
     canvas.text("Maintainance cooldown#" + runtime::plain_number(std::floor(ship.ship_cool / 30)), x,
                 top + 300, style(Font::m, HAlign::centre));
     const std::pair<const char*, std::string> rows[] = {
@@ -177,7 +179,7 @@ bool ship_in_view(const Ship& ship) {
 
 std::vector<runtime::Box> route_rows(const Ship& ship) {
   std::vector<runtime::Box> rows;
-  if (ship.stat != 0 || ship.show_ship != 1 || !island_in_view(ship)) return rows;
+  if (ship.stat != 0 || ship.show_ship != core::kOverlayOpen || !island_in_view(ship)) return rows;
   // Drawn on the screen at its scale; the rows are given in world units, as the pointer's.
   const double top = panel_y(ship) - kRise, x = panel_x(ship), u = ship.game().ui.scale;
   for (int i = 0; i < static_cast<int>(kRoutes.size()); ++i)
@@ -191,16 +193,16 @@ void expedition_panel_input(Ship& ship) {
   const runtime::Pointer& p = ship.game().pointer();
   // The lowest route row reaches over the ship's picture: there the row takes the press.
   if (p.pressed && ship.hit(p.x, p.y) && route_row_at(ship, p.x, p.y) < 0) {
-    if (ship.show_ship == 0) {
-      ship.show_ship = 0.6;
+    if (ship.show_ship == core::kOverlayClosed) {
+      ship.show_ship = core::kOverlayOpening;
       ship.runner = 0;
       if (ship.stat != 0) ship.scroll = -scroll_room(ship);
-    } else if (ship.show_ship == 1) {
-      ship.show_ship = 0.3;
+    } else if (ship.show_ship == core::kOverlayOpen) {
+      ship.show_ship = core::kOverlayClosing;
       ship.runner = kSlideFrames;
     }
   }
-  if (ship.stat == 1 && (ship.show_ship == 0.6 || ship.show_ship == 1)) {
+  if (ship.stat == 1 && (ship.show_ship == core::kOverlayOpening || ship.show_ship == core::kOverlayOpen)) {
     if (p.pressed) ship.scroll_y = p.y;
     if (p.held) ship.scroll += (p.y - ship.scroll_y) * 0.2;
     ship.scroll = std::clamp(ship.scroll, -scroll_room(ship), 0.0);
@@ -250,7 +252,7 @@ void draw_expedition_panel(Ship& ship, runtime::Canvas& canvas) {
                                        : "Expedition complete";
   canvas.text(title, x, top + 2, style(Font::m, HAlign::centre));
   if (ship.stat == 0) {
-    if (ship.show_ship == 1) draw_routes(ship, canvas, top);
+    if (ship.show_ship == core::kOverlayOpen) draw_routes(ship, canvas, top);
   } else if (ship.stat == 1) {
     draw_log(ship, canvas, top);
   } else {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/overlay_state.h"
 #include "core/voyage_format.h"
 #include "runtime/entity.h"
 
@@ -94,7 +95,7 @@ class Ship final : public runtime::Entity {
   double item_found = 0, found_amount = 0;
 
   // The expedition panel.
-  double show_ship = 0;  // 0 closed, 0.6 opening, 1 open, 0.3 closing
+  double show_ship = core::kOverlayClosed;  // the ship's panel
   double runner = 0;
   double scroll = 0, scroll_y = 0;
   double ind = 0;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/game_controller.h"
+#include "core/overlay_state.h"
 #include "expeditions/items.h"
 #include "grounds/ground.h"
 #include "panel/map_panel.h"
@@ -28,15 +29,15 @@ void draw_item(runtime::Canvas& canvas, double id, double x, double y, double sc
 // How far the row has come (0..1), moving it on by one frame while it rises or sinks.
 double step_row(MapPanel& panel, int n) {
   const double span = kRowFramesPerItem * n;
-  if (panel.show_inven == 0.6) {
+  if (panel.show_inven == core::kOverlayOpening) {
     panel.irunner += 1;
     // At or past the end: an item used or added meanwhile changes the span.
-    if (panel.irunner >= span) panel.show_inven = 1;
+    if (panel.irunner >= span) panel.show_inven = core::kOverlayOpen;
     return std::min(panel.irunner / span, 1.0);
   }
-  if (panel.show_inven == 0.3) {
+  if (panel.show_inven == core::kOverlayClosing) {
     panel.irunner += 1;
-    if (panel.irunner >= span) panel.show_inven = 0;
+    if (panel.irunner >= span) panel.show_inven = core::kOverlayClosed;
     return std::max((span - panel.irunner) / span, 0.0);
   }
   return 1;
@@ -85,12 +86,12 @@ RowPlace row_place(int i, int n, double q, double ww, double hh) {
 void step_inventory_row(MapPanel& panel, core::Game& game, runtime::Canvas& canvas) {
   const std::vector<double>& inven = game.controller->inven;
   const int n = static_cast<int>(inven.size());
-  if (n == 0) panel.show_inven = 0;
-  if (panel.show_inven > 0) {
+  if (n == 0) panel.show_inven = core::kOverlayClosed;
+  if (panel.show_inven > core::kOverlayClosed) {
     const double q = step_row(panel, n);
     const runtime::Pointer& p = game.pointer();
     const double ww = game.g.WW, hh = game.g.HH;
-    const bool can_pick = panel.show_inven == 1 && p.pressed;
+    const bool can_pick = panel.show_inven == core::kOverlayOpen && p.pressed;
     for (int i = 0; i < n; ++i) {
       const double id = inven[static_cast<std::size_t>(i)];
       if (id == 0) continue;

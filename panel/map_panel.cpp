@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/game_controller.h"
+#include "core/overlay_state.h"
 #include "grounds/ground.h"
 #include "grounds/prestige.h"
 #include "panel/inventory_row.h"
@@ -100,12 +101,12 @@ void MapPanel::press_buttons() {
     }
   } else if (in_range(p.x, inventory.left, inventory.right) && p.y > inventory.top) {
     if (!controller.inven.empty()) {
-      if (show_inven == 0) show_inven = 0.6;
+      if (show_inven == core::kOverlayClosed) show_inven = core::kOverlayOpening;
       irunner = 0;
     }
   }
-  if (show_inven == 1 && p.y < hh - 300) {
-    show_inven = 0.3;
+  if (show_inven == core::kOverlayOpen && p.y < hh - 300) {
+    show_inven = core::kOverlayClosing;
     irunner = 0;
   }
 }
@@ -174,11 +175,11 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
     canvas.touch_area("prestige button", 0, hh - 100, 200, hh);
   canvas.triangle(ww - 140, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
   canvas.triangle(ww - 20, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
-  if (!controller.inven.empty() && show_inven == 0) {
+  if (!controller.inven.empty() && show_inven == core::kOverlayClosed) {
     const runtime::Box b = inventory_button(ww, hh);
     canvas.touch_area("inventory", b.left, b.top, b.right, b.bottom);
   }
-  if (!controller.inven.empty() && show_inven == 0)
+  if (!controller.inven.empty() && show_inven == core::kOverlayClosed)
     canvas.sprite(static_cast<int>(presentation::Sprite::inven_icon), 0, ww / 2, hh, 1, 1, 0, runtime::kWhite,
                   1);
   step_inventory_row(*this, game_, canvas);

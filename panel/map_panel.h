@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/overlay_state.h"
 #include "panel/map_tap.h"
 #include "runtime/entity.h"
 
@@ -13,9 +14,9 @@ namespace panel {
 // The panel's `stat`: what covers the play screen. Estates, the mineshaft and the objective banner act only
 // in kPanelPlay.
 constexpr double kPanelPlay = 0;
-constexpr double kPrestigeOpening = 0.6;
-constexpr double kPrestigeOpen = 1;
-constexpr double kPrestigeClosing = 0.3;
+constexpr double kPrestigeOpening = core::kOverlayOpening;
+constexpr double kPrestigeOpen = core::kOverlayOpen;
+constexpr double kPrestigeClosing = core::kOverlayClosing;
 constexpr double kMapMode = 2;
 
 class MapPanel final : public runtime::Entity {
@@ -40,7 +41,7 @@ class MapPanel final : public runtime::Entity {
   double cam_start_x = 0, cam_start_y = 0;
   double tx = -1, ty = -1;
   double map_view = 0;
-  double show_inven = 0;  // 0 hidden, 0.6 rising, 1 shown, 0.3 sinking
+  double show_inven = core::kOverlayClosed;  // the inventory row: rising, shown, sinking
   double irunner = 0;
   double inspect = -1;
   double ins_runner = 0, ins_close = 0, ins_xx = 0, ins_yy = 0;

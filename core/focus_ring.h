@@ -34,7 +34,7 @@ class FocusRing {
   // Forgets a tap under way (the pause menu took its press).
   void drop_tap() { gesture_.clear(); }
   // Over the frame just drawn, while shown.
-  void draw(Game& game, runtime::Canvas& canvas);
+  void draw(Game& game, runtime::Canvas& canvas) const;
 
   bool shown() const { return shown_; }
   // The target framed now, if any.

@@ -50,9 +50,12 @@ void draw_focus_ring(runtime::Canvas& canvas, const FocusTarget& t, double windo
   outline(canvas, corners, kInnerWidth, presentation::palette::kGlow, 1);
 }
 
-void FocusRing::draw(Game& game, runtime::Canvas& canvas) {
+void FocusRing::draw(Game& game, runtime::Canvas& canvas) const {
   if (!shown_) return;
-  if (const std::optional<FocusTarget> t = focused(game)) draw_focus_ring(canvas, *t, game.g.WW, game.g.HH);
+  // The ring is in picture units; the screen's own units are the picture's over the scale of its elements.
+  const double u = game.ui.scale;
+  if (const std::optional<FocusTarget> t = focused(game))
+    draw_focus_ring(canvas, *t, game.g.WW * u, game.g.HH * u);
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "expeditions/ship.h"
 #include "grounds/level_guide.h"
 #include "panel/map_panel.h"
+#include "recording_canvas.h"
 #include "test_session.h"
 
 namespace {
@@ -215,6 +216,37 @@ TEST_F(KeysTest, TheShipsPanelByKeys) {
   run(15);
   EXPECT_EQ(ship.show_ship, 0) << "Esc closed the panel by a tap on the ship";
   EXPECT_FALSE(session->menu().open());
+}
+
+TEST_F(KeysTest, OnAGrownScreenTheRingStillFramesTheMapButton) {
+  start();
+  read_the_tutorial();
+  press({.down = true});
+  press({.next_area = true});
+  press({.down = true});
+  // A small window: the screen's elements drawn 1.29 times their size, the screen's own units shrinking.
+  game().ui.scale = 1.29;
+  game().g.WW = 1920 / 1.29;
+  game().g.HH = 1080 / 1.29;
+  const std::optional<FocusTarget> t = ring();
+  ASSERT_TRUE(t && t->id == static_cast<int>(core::HudButton::map));
+  testing_support::RecordingCanvas canvas;
+  session->focus().draw(game(), canvas);
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+  for (const testing_support::DrawCall& d : canvas.calls) {
+    if (d.op != testing_support::Op::line) continue;
+    left = std::min({left, d.v[0], d.v[2]});
+    right = std::max({right, d.v[0], d.v[2]});
+    top = std::min({top, d.v[1], d.v[3]});
+    bottom = std::max({bottom, d.v[1], d.v[3]});
+  }
+  // Round the button's picture, and within the picture: the ring is in picture units, as the window is.
+  EXPECT_LE(left, t->ring.left);
+  EXPECT_GE(right, t->ring.right);
+  EXPECT_LE(top, t->ring.top);
+  EXPECT_GE(bottom, t->ring.bottom);
+  EXPECT_LE(right, 1920);
+  EXPECT_LE(bottom, 1080);
 }
 
 TEST_F(KeysTest, AnyKeyLeavesTheTitle) {

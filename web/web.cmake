@@ -33,6 +33,7 @@ target_link_libraries(tarrowmark_game PUBLIC tarrowmark_runtime)
 
 file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS runtime/window/*.cpp)
 list(FILTER WINDOW_SOURCES EXCLUDE REGEX ".*/(png_file|offscreen_platform)\\.cpp$")
+list(FILTER WINDOW_SOURCES EXCLUDE REGEX ".*_desktop\\.cpp$")
 add_library(tarrowmark_window STATIC ${WINDOW_SOURCES})
 target_include_directories(tarrowmark_window PUBLIC ${SDL2_INCLUDE_DIR} ${SDL2_TTF_INCLUDE_DIR})
 target_link_libraries(tarrowmark_window PUBLIC tarrowmark_runtime ${SDL2_TTF_LIBRARY} ${FREETYPE_LIBRARY}

@@ -102,17 +102,36 @@ class WindowPlatform final : public Platform {
   void aim_at(const Box& box, bool centred);
   Box aimed_place(const Aim& aim) const;
   void follow_aim();
-  void choose_art_resolution();
   // The sprites drawn since last asked, into the canvas.
   void take_art();
   // Every event that arrived since the last frame, handled.
   void poll_events();
+
+  // The steps of opening that the desktop and the browser share, in the order they come.
+  static void set_common_hints();
+  // SDL's video and the game pads started.
+  bool start_sdl(std::string& error);
+  // The window made, hidden until the first frame, at `place` or centred.
+  bool open_window(const std::optional<WindowPlace>& place, std::string& error);
+  bool software_renderer() const;
+  // The canvas on the renderer made, with the art at `resolution` to come and the sound started.
+  bool make_canvas(const Assets& assets, double resolution, std::string& error);
+
+  // What differs between the desktop (window_platform_desktop.cpp) and the browser
+  // (window_platform_web.cpp); `open`, `can_quit` and `resize_window` differ whole.
+  // The art's resolution for the picture's size now.
+  void choose_art_resolution();
+  // Before a frame: until its turn comes.
+  void wait_for_turn();
+  // The terminal closed (SIGHUP): the game ends as when the window is closed.
+  bool hung_up() const;
+  // False while there is nothing to draw on.
+  bool can_draw();
+  // Before the window goes: nothing outside it may reach it any more.
+  void leave_page();
 #if defined(__EMSCRIPTEN__)
   void read_page_art();
-  // The page's WebGL context: while it is lost nothing is drawn (the game goes on); once it is restored the
-  // renderer is made anew. False while there is nothing to draw on.
-  bool follow_webgl_context();
-  bool context_lost_ = false;
+  bool context_lost_ = false;  // the page's WebGL context, until it is restored
 #endif
 
   std::unique_ptr<SdlSession> sdl_;

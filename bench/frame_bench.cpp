@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_session.h"
 #include "core/game.h"
-#include "core/game_session.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
 
@@ -28,8 +28,8 @@ fs::path fresh_folder() {
   return dir;
 }
 
-core::GameSession::Config config_in(const fs::path& folder, bool durable) {
-  core::GameSession::Config config;
+app::GameSession::Config config_in(const fs::path& folder, bool durable) {
+  app::GameSession::Config config;
   config.save_dir = folder;
   config.seed = 11;
   config.durable = durable;
@@ -41,7 +41,7 @@ core::GameSession::Config config_in(const fs::path& folder, bool durable) {
 void BM_WholeFrame(benchmark::State& state) {
   const fs::path folder = fresh_folder();
   {
-    core::GameSession session(config_in(folder, false));
+    app::GameSession session(config_in(folder, false));
     session.run(5);
     for (grounds::Ground* g : session.game().map) g->unlock = 1;
     session.run(1200);
@@ -88,7 +88,7 @@ BENCHMARK(BM_WholeFrame)
 void BM_FreshGameSetup(benchmark::State& state) {
   for (auto _ : state) {
     const fs::path folder = fresh_folder();
-    auto session = std::make_unique<core::GameSession>(config_in(folder, true));
+    auto session = std::make_unique<app::GameSession>(config_in(folder, true));
     session->run(5);
     state.PauseTiming();
     const auto names = core::all_save_names();

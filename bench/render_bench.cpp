@@ -37,10 +37,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/game_controller.h"
-#include "core/game_session.h"
+#include "app/game_session.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
+#include "play/game_controller.h"
 #include "presentation/game_assets.h"
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
@@ -413,7 +413,7 @@ bool all_standing(const grounds::Ground& ground) {
 
 // Every estate of the first ground built and finished, none to be demolished while the frames are timed,
 // and the first-run pages closed.
-bool raise_first_ground(core::GameSession& session) {
+bool raise_first_ground(app::GameSession& session) {
   core::Game& game = session.game();
   session.run(5);
   grounds::Ground& ground = *game.map[0];
@@ -491,11 +491,11 @@ bool parse(int argc, char** argv, Options& o) {
 int measure(runtime::window::WindowPlatform& window, const Options& options, const char* renderer,
             const fs::path& saves) {
   BenchPlatform platform(window);
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = saves;
   config.seed = 3;
   config.durable = false;
-  core::GameSession session(config, &platform);
+  app::GameSession session(config, &platform);
   if (!raise_first_ground(session)) {
     std::fprintf(stderr, "the first ground's estates did not all stand\n");
     return 1;

@@ -2,9 +2,7 @@
 #include "core/game.h"
 
 #include "core/inventory_voyage.h"
-#include "core/overlay_state.h"
 #include "core/voyage_format.h"
-#include "expeditions/ship.h"
 
 namespace core {
 
@@ -42,10 +40,6 @@ void Game::begin_room() {
   hud = nullptr;
   map.fill(nullptr);
   ship = nullptr;
-}
-
-bool Game::ship_panel_open() const {
-  return ship && ship->show_ship != core::kOverlayClosed;
 }
 
 }  // namespace core

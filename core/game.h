@@ -14,12 +14,6 @@
 namespace grounds {
 class Ground;
 }
-namespace core {
-class GameController;
-}
-namespace panel {
-class MapPanel;
-}
 namespace objectives {
 class ObjectiveBanner;
 }
@@ -31,6 +25,10 @@ class Ship;
 }
 
 namespace core {
+
+class RoomLinks;
+struct PanelState;
+struct SharedState;
 
 constexpr int kMapGrounds = 10;
 // A day of the game, in frames of TIME: the desert settles its water once a day, the water clock empties
@@ -59,8 +57,11 @@ class Game {
   void use_audio(runtime::Audio& audio) { audio_ = &audio; }
 
   Globals g;
-  GameController* controller = nullptr;
-  panel::MapPanel* panel = nullptr;
+  // The game controller's shared state and the map panel's: each set by its entity when it is created.
+  SharedState* controller = nullptr;
+  PanelState* panel = nullptr;
+  // The rooms' calls upward, set by the game controller before it builds the rooms.
+  RoomLinks* links = nullptr;
   objectives::ObjectiveBanner* banner = nullptr;
   presentation::Hud* hud = nullptr;
   std::array<grounds::Ground*, kMapGrounds> map{};
@@ -75,8 +76,6 @@ class Game {
   runtime::Box gear{0, 0, 0, 0};
   // The Island's ship, once the Island is built.
   expeditions::Ship* ship = nullptr;
-  // Whether the ship's expedition panel is anything but closed: the Island's estates ignore taps then.
-  bool ship_panel_open() const;
 
   // The ground being played, or nullptr before the grounds exist.
   grounds::Ground* current() const { return g.THEME_ID; }

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_controller.h"
+#include "core/panel_state.h"
+#include "core/room_links.h"
+#include "core/shared_state.h"
 #include "estates/estate_catalogue.h"
 #include "estates/estate_layout.h"
 #include "estates/estate_rules.h"
 #include "estates/estate_view.h"
+#include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
-#include "objectives/objective_progress.h"
-#include "panel/map_panel.h"
 #include "presentation/change_text.h"
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
@@ -153,7 +154,7 @@ void Estate::end_lifespan() {
 
 void Estate::update() {
   const core::Globals& g = game_.g;
-  const bool ship_panel_open = g.THEME == grounds::kIsland && game_.ship_panel_open();
+  const bool ship_panel_open = g.THEME == grounds::kIsland && expeditions::ship_panel_open(game_);
   if (!ship_panel_open && played() && buildblock == 0) take_input();
   x = xstart + g.CAMERAX;
   y = ystart + g.CAMERAY;
@@ -173,7 +174,7 @@ void Estate::arm_rebuild_if_forgotten() {
 void Estate::take_input() {
   const runtime::Pointer& p = game_.pointer();
   const bool over = hit(p.x, p.y);
-  if (p.pressed && over && game_.panel->stat == panel::kPanelPlay && stat != kEmptySite) {
+  if (p.pressed && over && game_.panel->stat == core::kPanelPlay && stat != kEmptySite) {
     grounds::Ground* current = game_.current();
     if (owner == kVacant) {
       if (current && current->cash >= real_price) {
@@ -200,7 +201,7 @@ void Estate::buy() {
   owner = kOwned;
   current.cash -= real_price;
   game_.progress_made();
-  objectives::progress_on_buy(game_, *this);
+  game_.links->progress_on_buy(*this);
   rules_on_buy(*this);
   const runtime::Pointer& p = game_.pointer();
   game_.hud->particles().burst_at(p, place_emitter, presentation::ParticleKind::buy,
@@ -216,7 +217,7 @@ void Estate::sell() {
   current.cash += sale;
   current.previous = profit;
   game_.progress_made();
-  objectives::progress_on_sell(game_, *this);
+  game_.links->progress_on_sell(*this);
   const runtime::Pointer& p = game_.pointer();
   if (!(owner == kGoldHold && rules_on_gold_sale(*this, sale))) {
     game_.hud->particles().burst_at(p, place_emitter, presentation::ParticleKind::buy,

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/room_links.h"
 #include "estates/estate.h"
 #include "estates/estate_view.h"
 #include "grounds/ground.h"
-#include "presentation/overlay_areas.h"
 
 namespace estates {
 
@@ -32,12 +32,12 @@ void EstateLabels::draw_screen(runtime::Canvas& canvas) {
     if (e->active() && e->stat != kEmptySite && e->played()) shown.push_back(e);
   // As the buildings are drawn: the lower an estate stands, the later.
   std::stable_sort(shown.begin(), shown.end(), [](const Estate* a, const Estate* b) { return a->y < b->y; });
-  const std::vector<runtime::Box> covered = presentation::open_overlay_areas(game_, canvas);
+  const std::vector<runtime::Box> covered = game_.links->open_overlay_areas(canvas);
   for (const Estate* e : shown) {
     if (!covered.empty()) {
       const runtime::Box area = estate_label_area(*e, canvas);
       if (std::any_of(covered.begin(), covered.end(),
-                      [&](const runtime::Box& c) { return presentation::overlap(area, c); }))
+                      [&](const runtime::Box& c) { return runtime::overlaps(area, c); }))
         continue;
     }
     draw_estate_label(*e, canvas);

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_controller.h"
+#include "core/shared_state.h"
 #include "estates/estate.h"
 #include "expeditions/crops.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
-#include "objectives/objective_record.h"
+#include "grounds/objective_record.h"
 #include "presentation/change_text.h"
 #include "presentation/daylight.h"
 #include "presentation/hud.h"
@@ -38,7 +38,7 @@ bool owned(const Estate& e) {
 bool night(const Estate& e) {
   return presentation::is_night(e.game().controller->time);
 }
-objectives::ObjectiveRecord* played_record(const Estate& e) {
+grounds::ObjectiveRecord* played_record(const Estate& e) {
   grounds::Ground* g = e.game().current();
   return g ? &g->objective : nullptr;
 }
@@ -49,7 +49,7 @@ bool day_tick(const Estate& e) {
 void desert_update(Estate& e) {
   if (!owned(e)) return;
   grounds::Ground& g = e.ground();
-  const core::GameController& c = *e.game().controller;
+  const core::SharedState& c = *e.game().controller;
   if (e.type < 10) {
     g.water_use -= e.water_usage * g.prestige_water;
     if (c.water < core::kLowWater) {
@@ -166,13 +166,13 @@ void test_site_update(Estate& e) {
   if (!owned(e) || !day_tick(e)) return;
   const double output = e.nuclear * e.ground().prestige_nuclear;
   e.game().controller->nuclear += output;
-  if (auto* rec = played_record(e); rec && rec->code_is(objectives::kind::kNuclear)) rec->amount -= output;
+  if (auto* rec = played_record(e); rec && rec->code_is(grounds::kind::kNuclear)) rec->amount -= output;
 }
 
 void island_update(Estate& e) {
   if (!owned(e) || !(e.type == 0 || e.type == 2) || !day_tick(e)) return;
   e.game().controller->rum += e.ferment;
-  if (auto* rec = played_record(e); rec && rec->code_is(objectives::kind::kRum)) rec->amount -= e.ferment;
+  if (auto* rec = played_record(e); rec && rec->code_is(grounds::kind::kRum)) rec->amount -= e.ferment;
 }
 
 void plant_crop(Estate& e) {
@@ -263,14 +263,14 @@ bool rules_on_gold_sale(Estate& e, double sale_value) {
   g.special = 0;
   const runtime::Pointer& p = e.game().pointer();
   e.game().hud->particles().burst_at(p, e.place_emitter, presentation::ParticleKind::own2, 1000);
-  if (auto* rec = played_record(e); rec && rec->code_is(objectives::kind::kGold))
+  if (auto* rec = played_record(e); rec && rec->code_is(grounds::kind::kGold))
     rec->amount -= std::round(0.2 * sale_value);
   return true;
 }
 
 void rules_on_plot_tap(Estate& e) {
   grounds::Ground& g = e.ground();
-  core::GameController& c = *e.game().controller;
+  core::SharedState& c = *e.game().controller;
   grounds::Ground* current = e.game().current();
   if (!current) return;
   if (e.growth < e.crop_growh) {
@@ -278,7 +278,7 @@ void rules_on_plot_tap(Estate& e) {
     const double amount = std::clamp(c.water, 0.0, 50 * g.prestige_water_e);
     e.water = std::clamp(e.water + amount, 0.0, e.water_max);
     c.water -= amount;
-    if (current->objective.code_is(objectives::kind::kWatering)) current->objective.amount -= 1;
+    if (current->objective.code_is(grounds::kind::kWatering)) current->objective.amount -= 1;
     return;
   }
   const double income = e.crop_yield * e.crop_price * g.prestige_crop_p;
@@ -288,7 +288,7 @@ void rules_on_plot_tap(Estate& e) {
   gain.text = income;
   e.growth = 0;
   c.food += e.crop_food;
-  if (current->objective.kind() == objectives::kind::kHarvest && current->objective.target() == e.crop)
+  if (current->objective.kind() == grounds::kind::kHarvest && current->objective.target() == e.crop)
     current->objective.amount -= e.crop_yield;
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/game_controller.h"
+#include "core/shared_state.h"
 #include "estates/estate.h"
 #include "grounds/ground_catalogue.h"
 #include "presentation/contrast.h"

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/game_controller.h"
+#include "core/panel_state.h"
+#include "core/shared_state.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
-#include "panel/map_panel.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/number_text.h"
 #include "runtime/periodic.h"
@@ -25,7 +25,7 @@ void Mineshaft::update() {
   if (par) depth = par->depth - 1;  // just in front of its ground
   if (game_.g.THEME != index || !par) return;
   const runtime::Pointer& p = game_.pointer();
-  if (p.pressed && hit(p.x, p.y) && game_.panel->stat == panel::kPanelPlay) {
+  if (p.pressed && hit(p.x, p.y) && game_.panel->stat == core::kPanelPlay) {
     owner = owner == kVacant ? kOwned : kVacant;
     frame = owner;
   }
@@ -34,7 +34,7 @@ void Mineshaft::update() {
 }
 
 void Mineshaft::mine() {
-  core::GameController& c = *game_.controller;
+  core::SharedState& c = *game_.controller;
   runtime::Random& rng = game_.rng();
   rent = std::round(par->cash_show * 0.1 * par->prestige_minerent);
   par->cash -= rent;

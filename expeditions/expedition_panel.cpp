@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "core/game_controller.h"
 #include "core/overlay_state.h"
+#include "core/shared_state.h"
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"

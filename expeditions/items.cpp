@@ -60,7 +60,7 @@ bool add_item(std::vector<double>& inven, double id) {
   return true;
 }
 
-void use_item(double id, double prestige_effect, BonusPairs& bonuses) {
+void use_item(double id, double prestige_effect, grounds::BonusPairs& bonuses) {
   if (!is_id_in(id, std::size(kEffects))) return;
   const Effect& e = kEffects[static_cast<std::size_t>(id) - 1];
   grant(e.sell, prestige_effect, bonuses.sell_bonus_value, bonuses.sell_bonus_durat);

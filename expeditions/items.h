@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "grounds/item_bonuses.h"
+
 namespace expeditions {
 
 constexpr std::size_t kInventoryLimit = 6;
-
-// The four percent bonuses of a ground with their durations in frames.
-struct BonusPairs {
-  double sell_bonus_value = 0;
-  double sell_bonus_durat = 0;
-  double rise_bonus_value = 0;
-  double rise_bonus_durat = 0;
-  double drop_bonus_value = 0;
-  double drop_bonus_durat = 0;
-  double rent_bonus_value = 0;
-  double rent_bonus_durat = 0;
-};
 
 // "Green coins" ... "Fake grass" for ids 1..15; nothing otherwise.
 std::optional<std::string> item_name(double id);
@@ -29,6 +19,6 @@ bool add_item(std::vector<double>& inven, double id);
 
 // Applies the effect of item `id` to a ground's bonuses; `prestige_effect` lengthens the durations by that
 // many days. Ids without an effect change nothing.
-void use_item(double id, double prestige_effect, BonusPairs& bonuses);
+void use_item(double id, double prestige_effect, grounds::BonusPairs& bonuses);
 
 }  // namespace expeditions

@@ -8,7 +8,7 @@
 #include "expeditions/items.h"
 #include "expeditions/ship.h"
 #include "grounds/ground.h"
-#include "objectives/objective_record.h"
+#include "grounds/objective_record.h"
 #include "runtime/number_text.h"
 
 namespace expeditions {
@@ -122,7 +122,7 @@ void trade(Ship& ship) {
         ship.log("Traded " + item + " with " + number(price) + " " + unit + ".##");
         purse -= price;
         ship.ship.push_back(offer.item);
-        if (offer.in_gold) ship.advance_objective(objectives::objective_code(objectives::kind::kCollect), 1);
+        if (offer.in_gold) ship.advance_objective(grounds::objective_code(grounds::kind::kCollect), 1);
         break;
       case TradeResult::cancelled:
         ship.log("Captain decide to cancel " + item + " trading.##");

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/game_controller.h"
+#include "core/shared_state.h"
 #include "expeditions/expedition_panel.h"
 #include "expeditions/items.h"
 #include "expeditions/sea_events.h"
 #include "grounds/ground.h"
-#include "objectives/objective_record.h"
+#include "grounds/objective_record.h"
 #include "presentation/sprite_ids.h"
 #include "runtime/fields.h"
 
@@ -52,7 +52,7 @@ void Ship::update() {
 void Ship::depart(int row) {
   if (row < 0 || row >= static_cast<int>(kRoutes.size())) return;
   const Route& r = kRoutes[static_cast<std::size_t>(row)];
-  core::GameController& shared = *game_.controller;
+  core::SharedState& shared = *game_.controller;
   stat = 1;
   ship_route = 1;
   const double rum = load(r.rum, par ? par->prestige_exp_rum : 1, shared.rum);
@@ -97,7 +97,7 @@ void Ship::advance_objective(double code, double amount) {
 
 void Ship::sail() {
   ship_dist += ship_route == 1 ? ship_speed : -ship_speed;
-  advance_objective(objectives::objective_code(objectives::kind::kTravel), ship_speed);
+  advance_objective(grounds::objective_code(grounds::kind::kTravel), ship_speed);
 
   if (ship_route != 1 && ship_dist <= 0) {
     ship_dist = 0;

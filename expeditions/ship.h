@@ -114,3 +114,12 @@ class Ship final : public runtime::Entity {
 };
 
 }  // namespace expeditions
+
+namespace expeditions {
+
+// Whether the Island's ship panel is anything but closed: the Island's estates ignore taps then.
+inline bool ship_panel_open(const core::Game& game) {
+  return game.ship && game.ship->show_ship != core::kOverlayClosed;
+}
+
+}  // namespace expeditions

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/progress_file.h"
 #include "core/save_format.h"
 #include "core/voyage_format.h"
+#include "play/progress_file.h"
 #include "presentation/sprite_ids.h"
 
 namespace {
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t e = 0; e < estates; ++e) require_same_bits((*first)[e], (*again)[e], "assets");
   }
 
-  const core::ProgressRead progress = core::read_progress(text);
+  const play::ProgressRead progress = play::read_progress(text);
   if (progress.problem.empty() &&
-      core::read_progress(core::write_progress(progress.files)).files != progress.files)
+      play::read_progress(play::write_progress(progress.files)).files != progress.files)
     fail("progress");
   return 0;
 }

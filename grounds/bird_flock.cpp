@@ -2,7 +2,7 @@
 // first to leave stops the flock's sound.
 #include "grounds/bird_flock.h"
 
-#include "core/game_controller.h"
+#include "core/shared_state.h"
 #include "grounds/ground.h"
 #include "presentation/sound_ids.h"
 #include "presentation/sprite_ids.h"
@@ -43,7 +43,7 @@ void Bird::draw_world(runtime::Canvas& canvas) {
 void Bird::outside_room() {
   if (kill != 1) return;
   if (game_ && game_->controller) {
-    core::GameController& c = *game_->controller;
+    core::SharedState& c = *game_->controller;
     c.aud_move = 0;
     game_->audio().stop(c.FX_playing);
   }
@@ -79,7 +79,7 @@ void step_bird_flock(Ground& ground) {
     }
   }
 
-  core::GameController& c = *game.controller;
+  core::SharedState& c = *game.controller;
   runtime::Audio& audio = game.audio();
   audio.emitter_pitch(c.FX, 0.8 + rng.real(0.4));
   audio.emitter_gain(c.FX, 0.8 + rng.real(0.2));

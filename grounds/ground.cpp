@@ -5,21 +5,17 @@
 #include <numbers>
 
 #include "core/easing.h"
-#include "core/game_controller.h"
+#include "core/panel_state.h"
+#include "core/room_links.h"
 #include "core/save_format.h"
 #include "core/save_reading.h"
-#include "estates/estate.h"
-#include "estates/estate_layout.h"
-#include "expeditions/ship.h"
+#include "core/shared_state.h"
 #include "grounds/bird_flock.h"
 #include "grounds/ground_catalogue.h"
 #include "grounds/ground_rules.h"
 #include "grounds/ground_view.h"
 #include "grounds/level_guide.h"
 #include "grounds/prestige.h"
-#include "objectives/objective_generation.h"
-#include "objectives/objective_reward.h"
-#include "panel/map_panel.h"
 #include "presentation/hud.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
@@ -45,7 +41,7 @@ std::string asset_file(double index) {
 }  // namespace
 
 void ground_location(Ground& ground) {
-  panel::MapPanel& p = *ground.game().panel;
+  core::PanelState& p = *ground.game().panel;
   p.cam_x_to = 960 - ground.locationx;
   p.cam_y_to = 1150 - ground.locationy;
 }
@@ -77,7 +73,7 @@ void Ground::on_timer(int t) {
 void Ground::build_self() {
   frame = index;
   dialog = guide_steps(index);
-  estates::build(*this);
+  game_.links->lay_out_estates(*this);
   built_ = true;
   set_up_type(*this);
 }
@@ -142,10 +138,7 @@ void Ground::restore(const std::array<double, 26>& s) {
 void Ground::save_scene() {
   if (!loaded_) return;  // nothing replaces the player's files before they have been read
   game_.write_save(ground_file(index), core::format_ground(saved_values()));
-  std::vector<core::AssetValues> lines;
-  lines.reserve(asseti.size());
-  for (const estates::Estate* e : asseti) lines.push_back(e->saved_values());
-  game_.write_save(asset_file(index), core::format_assets(lines));
+  game_.write_save(asset_file(index), core::format_assets(game_.links->estate_values(*this)));
 }
 
 void Ground::load() {
@@ -173,17 +166,15 @@ void Ground::load() {
     game_.write_save(gname, core::format_ground(saved_values()));
   }
   if (lines) {
-    for (std::size_t i = 0; i < asseti.size(); ++i) asseti[i]->restore((*lines)[i]);
+    game_.links->restore_estates(*this, *lines);
   } else {
-    std::vector<core::AssetValues> fresh;
-    for (const estates::Estate* e : asseti) fresh.push_back(e->saved_values());
-    game_.write_save(aname, core::format_assets(fresh));
+    game_.write_save(aname, core::format_assets(game_.links->estate_values(*this)));
   }
   loaded_ = true;
-  if (game_.ship && game_.ship->par == this) game_.ship->load_voyage();
+  game_.links->load_voyage(*this);
   // A launch that resumes on the map resumes in map mode, so the panel's buttons and the estates' taps
   // agree with what is shown.
-  if (is_current() && animation == kOnMap) game_.panel->stat = panel::kMapMode;
+  if (is_current() && animation == kOnMap) game_.panel->stat = core::kMapMode;
   // The levels first: the launch's objective carries the prestige bonus like every later one.
   for (double level = 1; level <= prestige; ++level) prestige_up(*this, level);
   request_objective();
@@ -207,7 +198,7 @@ void Ground::request_objective() {
   // Each ground draws from its own type's tables at its own level, whichever ground is being played.
   auto level = level_for_cash(index, cash);
   if (!level) return;
-  objectives::generate_objective(objective, index, *level, prestige_obj, game_.rng(), rate_reach(*this));
+  game_.links->generate_objective(*this, *level, rate_reach(*this));
 }
 
 void Ground::count_down_bonuses() {
@@ -249,15 +240,13 @@ void Ground::update() {
     reset = 0;
     if (objective.empty()) request_objective();
   }
-  if (objective.code > 0 && objective.amount <= 0) objectives::objective_complete(game_);
+  if (objective.code > 0 && objective.amount <= 0) game_.links->objective_complete();
 
   if (built_ && unlock == 1 && animation == kInPlay) apply_type_rules(*this);
 
   cirr_cash = cash;
-  if (Ground* played = game_.map[static_cast<std::size_t>(g.THEME)]) {
-    for (const estates::Estate* e : played->asseti)
-      if (e->owned()) cirr_cash += e->real_price;
-  }
+  if (Ground* played = game_.map[static_cast<std::size_t>(g.THEME)])
+    cirr_cash = game_.links->owned_worth(*played, cirr_cash);
 
   if (is_current()) {
     test_bankruptcy();
@@ -293,7 +282,7 @@ void Ground::test_bankruptcy() {
       // The first ground takes over on the map: wake it (and every other ground) wherever the camera is,
       // as opening the map would, so that its map taps work.
       game_.world().wake_all();
-      game_.panel->stat = panel::kMapMode;
+      game_.panel->stat = core::kMapMode;
     } else {
       game_.reset_whole_game();
       return;
@@ -323,16 +312,16 @@ bool Ground::map_tap() {
     ground_location(*this);
     animation = kZoomingIn;
     runner = 20;
-    game_.panel->stat = panel::kPanelPlay;
+    game_.panel->stat = core::kPanelPlay;
     game_.controller->amb_play = 0.2;
   }
   save_scene();
-  game_.controller->save_core();
+  game_.links->save_game_wide();
   return enter;
 }
 
 void Ground::step_zoom() {
-  panel::MapPanel& p = *game_.panel;
+  core::PanelState& p = *game_.panel;
   if (animation == kOnMap) {
     if (runner < 20) runner += 1;
     if (runner >= 20) p.map_view = 1;

@@ -10,8 +10,8 @@
 
 #include "core/game.h"
 #include "core/save_format.h"
-#include "expeditions/items.h"
-#include "objectives/objective_record.h"
+#include "grounds/item_bonuses.h"
+#include "grounds/objective_record.h"
 #include "runtime/entity.h"
 
 namespace estates {
@@ -52,7 +52,7 @@ struct PrestigeFactors {
 bool past_bankruptcy_line(double index, double bankrupt, const core::GroundValues& values,
                           const std::optional<std::vector<core::AssetValues>>& lines);
 
-class Ground final : public runtime::Entity, public expeditions::BonusPairs, public PrestigeFactors {
+class Ground final : public runtime::Entity, public grounds::BonusPairs, public PrestigeFactors {
  public:
   explicit Ground(core::Game& game) : Entity(runtime::UpdateGroup::ground), game_(game) {}
 
@@ -107,7 +107,7 @@ class Ground final : public runtime::Entity, public expeditions::BonusPairs, pub
   estates::Mineshaft* mineshaft = nullptr;  // Rocky mountain only
 
   // Objective.
-  objectives::ObjectiveRecord objective;
+  grounds::ObjectiveRecord objective;
   double objective_cool = 0;
   double reset = 0;
 

@@ -5,23 +5,16 @@
 #include <cmath>
 #include <limits>
 
-#include "core/game_controller.h"
-#include "estates/estate.h"
-#include "estates/estate_catalogue.h"
-#include "estates/estate_layout.h"
-#include "estates/mineshaft.h"
+#include "core/room_links.h"
+#include "core/shared_state.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
-#include "objectives/objective_record.h"
-#include "objectives/objective_reward.h"
+#include "grounds/objective_record.h"
 #include "presentation/daylight.h"
 
 namespace grounds {
 
 namespace {
-
-constexpr double kDesert = 1;
-constexpr double kPump = 10;
 
 void desert_water(Ground& g) {
   core::Game& game = g.game();
@@ -31,26 +24,19 @@ void desert_water(Ground& g) {
   if (day_tick && water < core::kLowWater) water += 1;
   if (day_tick && g.prestige_waterre > 0) water += g.prestige_waterre;
   const auto& rec = g.objective;
-  if (std::floor(rec.code / 100) == objectives::kind::kWaterRate &&
+  if (std::floor(rec.code / 100) == grounds::kind::kWaterRate &&
       g.water_use + g.prestige_waterre >= rec.amount)
-    objectives::objective_complete(game);
+    game.links->objective_complete();
 }
 
 void tropical_light_up(Ground& g) {
-  if (!g.objective.code_is(objectives::kind::kLightUp)) return;
-  double dark = 0;
-  for (const estates::Estate* e : g.asseti) dark += e->darkness;
-  if (dark == 0) objectives::objective_complete(g.game());
+  if (!g.objective.code_is(grounds::kind::kLightUp)) return;
+  if (g.game().links->darkness(g) == 0) g.game().links->objective_complete();
 }
 
 void mountain_rent_rate(Ground& g) {
-  if (!g.objective.code_is(objectives::kind::kRentRate)) return;
-  double rent_count = 0;
-  for (const estates::Estate* e : g.asseti) {
-    const Ground& own = e->ground();
-    rent_count += e->price * e->rental * (100 + own.rent_bonus_value) / 100 * own.prestige_rent;
-  }
-  if (rent_count >= g.objective.amount) objectives::objective_complete(g.game());
+  if (!g.objective.code_is(grounds::kind::kRentRate)) return;
+  if (g.game().links->rent_rate(g) >= g.objective.amount) g.game().links->objective_complete();
 }
 
 void arctic_melt(Ground& g) {
@@ -66,20 +52,15 @@ void arctic_melt(Ground& g) {
 }  // namespace
 
 double rate_reach(const Ground& g) {
-  if (g.index != kDesert) return std::numeric_limits<double>::infinity();
-  const double pump = estates::find_estate_entry(kDesert, kPump)->water_power.value_or(0);
-  return static_cast<double>(estates::site_count(kDesert)) * pump * g.prestige_pump + g.prestige_waterre;
+  if (g.index != kDryDesert) return std::numeric_limits<double>::infinity();
+  return g.game().links->desert_pump_rate() * g.prestige_pump + g.prestige_waterre;
 }
 
 void set_up_type(Ground& ground) {
   if (ground.index == kDryDesert) ground.water_use = 0;
   if (ground.index == kGoldMine) ground.special = 0;
   if (ground.index == kRockyMountain) {
-    auto& shaft = ground.game().world().create<estates::Mineshaft>(ground.x, ground.y - 480, ground.game());
-    shaft.index = 5;
-    shaft.par = &ground;
-    shaft.depth = ground.depth - 1;
-    ground.mineshaft = &shaft;
+    ground.game().links->add_mineshaft(ground);
   }
 }
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_controller.h"
+#include "core/room_links.h"
+#include "core/shared_state.h"
 #include "grounds/ground.h"
 #include "grounds/level_guide.h"
 #include "presentation/contrast.h"
-#include "presentation/overlay_areas.h"
 #include "presentation/sprite_ids.h"
 #include "presentation/text_helpers.h"
 #include "presentation/text_plate.h"
@@ -44,9 +44,9 @@ void draw_locked(const Ground& g, runtime::Canvas& canvas) {
   const std::string text = lock_text(g.perm);
   const runtime::Box area = lock_label_area(g, canvas);
   // An open message box or page lies over the map: a label under it would show through its title.
-  const std::vector<runtime::Box> covered = presentation::open_overlay_areas(g.game(), canvas);
+  const std::vector<runtime::Box> covered = g.game().links->open_overlay_areas(canvas);
   if (std::any_of(covered.begin(), covered.end(),
-                  [&](const runtime::Box& c) { return presentation::overlap(area, c); }))
+                  [&](const runtime::Box& c) { return runtime::overlaps(area, c); }))
     return;
   // On a plate: the locked ground's own light art and the night both lie behind it.
   presentation::draw_plated_text(
@@ -59,7 +59,7 @@ void draw_locked(const Ground& g, runtime::Canvas& canvas) {
 // The guide waits while the first-run tutorial shows a page: the two boxes would lie on each other.
 template <class F>
 void for_each_message(const Ground& g, F&& f) {
-  const core::GameController* c = g.game().controller;
+  const core::SharedState* c = g.game().controller;
   if (g.is_current() && !(c && presentation::tutorial_page(c->tutorial))) {
     if (const presentation::TextPage* page = guide_page(g.index, g.tutorial)) f(page->title, page->body);
   }
@@ -75,7 +75,7 @@ runtime::Box lock_label_area(const Ground& g, runtime::Canvas& canvas) {
   runtime::Box area{g.x - w / 2, g.y - 300, g.x + w / 2, g.y - 300 + h};
   // The gear is drawn over everything: a label it would cover starts just right of it instead.
   const runtime::Box& gear = g.game().gear;
-  if (presentation::overlap(area, gear)) {
+  if (runtime::overlaps(area, gear)) {
     const double shift = gear.right + kClearOfGear - area.left;
     area.left += shift;
     area.right += shift;

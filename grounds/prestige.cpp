@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "estates/estate.h"
+#include "core/room_links.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
 
@@ -191,20 +191,7 @@ void prestige_restart(Ground& ground) {
   ground.cash = kRestart[type].cash * ground.prestige_start;
   ground.bankrupt = kRestart[type].bankrupt;
   ground.cash_show = ground.cash;
-  runtime::Random& rng = ground.game().rng();
-  for (estates::Estate* e : ground.asseti) {
-    e->stat = estates::kEmptySite;
-    // An empty site belongs to nobody and has nothing to age or drift, as after a demolition: the rebuild
-    // starts those afresh.
-    e->owner = estates::kVacant;
-    e->hold = 0;
-    e->animation = estates::kStill;
-    e->frame = 0;
-    e->frame_speed = 0;
-    e->timer[3] = -1;
-    e->timer[4] = -1;
-    e->timer[1] = rng.whole(10, 100) * 10;
-  }
+  ground.game().links->clear_estates_for_restart(ground);
   ground.special = 0;
 }
 

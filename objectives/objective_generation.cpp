@@ -126,75 +126,75 @@ constexpr Target kNoTarget = Target::none;
 constexpr Target kAsset = Target::asset;
 
 constexpr Band kWoodyBands[] = {
-    {kind::kProfit, 30, 1, 2, kWoodyProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 60, 1, 2, kTrade, kAsset, kBuyText},
-    {kind::kSell, 90, 1, 2, kTrade, kAsset, kSellText},
-    {kind::kOwn, 100, 2, 3, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kProfit, 30, 1, 2, kWoodyProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 60, 1, 2, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 90, 1, 2, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 100, 2, 3, kOwnCount, kAsset, kOwnText},
 };
 constexpr Band kDesertBands[] = {
-    {kind::kProfit, 25, 2, 3, kDesertProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kind::kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kind::kWaterRate, 100, 4, 5, kRate, kNoTarget, "Reach {n} water supply rate.", true},
+    {grounds::kind::kProfit, 25, 2, 3, kDesertProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kWaterRate, 100, 4, 5, kRate, kNoTarget, "Reach {n} water supply rate.", true},
 };
 constexpr Band kTropicalBands[] = {
-    {kind::kProfit, 25, 2, 3, kTropicalProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kind::kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kind::kLamps, 95, 3, 4, kLamps, kNoTarget, "Own {n} lamp at the same time."},
-    {kind::kLightUp, 100, 5, 5, kLightUp, kNoTarget, "Light up evry building in the map."},
+    {grounds::kind::kProfit, 25, 2, 3, kTropicalProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 80, 3, 4, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kLamps, 95, 3, 4, kLamps, kNoTarget, "Own {n} lamp at the same time."},
+    {grounds::kind::kLightUp, 100, 5, 5, kLightUp, kNoTarget, "Light up evry building in the map."},
 };
 constexpr Band kMountainBands[] = {
-    {kind::kProfit, 25, 2, 3, kMountainProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kind::kOwn, 90, 3, 4, kOwnCount, kAsset, kOwnText},
-    {kind::kRentRate, 100, 4, 5, kRate, kNoTarget, "Reach {n} rent rate.", true},
+    {grounds::kind::kProfit, 25, 2, 3, kMountainProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 90, 3, 4, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kRentRate, 100, 4, 5, kRate, kNoTarget, "Reach {n} rent rate.", true},
 };
 constexpr Band kArcticBands[] = {
-    {kind::kProfit, 40, 2, 3, kArcticProfit, kNoTarget, kIceProfitText},
-    {kind::kBuy, 65, 2, 3, kTrade, kAsset, kBuyText},
-    {kind::kSell, 80, 2, 3, kTrade, kAsset, kSellText},
-    {kind::kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kProfit, 40, 2, 3, kArcticProfit, kNoTarget, kIceProfitText},
+    {grounds::kind::kBuy, 65, 2, 3, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 80, 2, 3, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
 };
 constexpr Band kRockyBands[] = {
-    {kind::kProfit, 25, 2, 3, kRockyProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
-    {kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
-    {kind::kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kProfit, 25, 2, 3, kRockyProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 50, 2, 3, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 75, 2, 3, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 100, 3, 4, kOwnCount, kAsset, kOwnText},
 };
 // The harvest band's amount comes from the crop table below, not from its rows.
 constexpr Band kFarmBands[] = {
-    {kind::kProfit, 20, 2, 3, kFarmProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 40, 2, 3, kTrade, kAsset, kBuyText},
-    {kind::kSell, 60, 2, 3, kTrade, kAsset, kSellText},
-    {kind::kHarvest, 80, 3, 3, {}, Target::crop, kHarvestText},
-    {kind::kWatering, 100, 3, 3, kWatering, kNoTarget, "Water crop {n} times"},
+    {grounds::kind::kProfit, 20, 2, 3, kFarmProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 40, 2, 3, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 60, 2, 3, kTrade, kAsset, kSellText},
+    {grounds::kind::kHarvest, 80, 3, 3, {}, Target::crop, kHarvestText},
+    {grounds::kind::kWatering, 100, 3, 3, kWatering, kNoTarget, "Water crop {n} times"},
 };
 constexpr Band kGoldBands[] = {
-    {kind::kProfit, 25, 1, 2, kGoldProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
-    {kind::kSell, 75, 1, 2, kTrade, kAsset, kSellText},
-    {kind::kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
-    {kind::kGold, 100, 1, 2, kGold, kNoTarget, "Mine {n} golds"},
+    {grounds::kind::kProfit, 25, 1, 2, kGoldProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 75, 1, 2, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kGold, 100, 1, 2, kGold, kNoTarget, "Mine {n} golds"},
 };
 constexpr Band kTestBands[] = {
-    {kind::kProfit, 25, 1, 2, kTestProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
-    {kind::kSell, 75, 1, 2, kTrade, kAsset, kSellText},
-    {kind::kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
-    {kind::kNuclear, 100, 2, 3, kNuclear, kNoTarget, "Create {n} MeV of nuclear energy."},
+    {grounds::kind::kProfit, 25, 1, 2, kTestProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 50, 1, 2, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 75, 1, 2, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 90, 2, 3, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kNuclear, 100, 2, 3, kNuclear, kNoTarget, "Create {n} MeV of nuclear energy."},
 };
 constexpr Band kIslandBands[] = {
-    {kind::kProfit, 20, 1, 2, kIslandProfit, kNoTarget, kProfitText},
-    {kind::kBuy, 35, 1, 2, kTrade, kAsset, kBuyText},
-    {kind::kSell, 50, 1, 2, kTrade, kAsset, kSellText},
-    {kind::kOwn, 70, 2, 3, kOwnCount, kAsset, kOwnText},
-    {kind::kRum, 85, 1, 2, kRum, kNoTarget, "Ferment {n} rums"},
-    {kind::kTravel, 95, 3, 3, kTravel, kNoTarget, "Travel {n} miles"},
-    {kind::kCollect, 100, 3, 5, kCollect, kNoTarget, "Collect {n} items in one expedition"},
+    {grounds::kind::kProfit, 20, 1, 2, kIslandProfit, kNoTarget, kProfitText},
+    {grounds::kind::kBuy, 35, 1, 2, kTrade, kAsset, kBuyText},
+    {grounds::kind::kSell, 50, 1, 2, kTrade, kAsset, kSellText},
+    {grounds::kind::kOwn, 70, 2, 3, kOwnCount, kAsset, kOwnText},
+    {grounds::kind::kRum, 85, 1, 2, kRum, kNoTarget, "Ferment {n} rums"},
+    {grounds::kind::kTravel, 95, 3, 3, kTravel, kNoTarget, "Travel {n} miles"},
+    {grounds::kind::kCollect, 100, 3, 5, kCollect, kNoTarget, "Collect {n} items in one expedition"},
 };
 
 constexpr std::span<const Band> kBandsByGround[] = {
@@ -259,7 +259,7 @@ double draw_amount(const AmountRow& row, runtime::Random& rng,
 
 double draw_target_type(double ground_type, double kind, int level, runtime::Random& rng) {
   if (ground_type == kFarmland) {
-    const auto& lists = kind == kind::kSell ? kFarmSellTypes : kFarmTargetTypes;
+    const auto& lists = kind == grounds::kind::kSell ? kFarmSellTypes : kFarmTargetTypes;
     std::span<const double> types = lists[row_index(level, std::size(lists))];
     // The same draw as rng.choose over the list.
     return types[static_cast<std::size_t>(rng.whole(0, static_cast<double>(types.size() - 1)))];
@@ -294,7 +294,7 @@ std::string profit_text(double ground_type, double amount) {
   return fill_text(ground_type == kArctic ? kIceProfitText : kProfitText, amount, "");
 }
 
-bool generate_objective(ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
+bool generate_objective(grounds::ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
                         runtime::Random& rng, double rate_reach) {
   if (!std::isfinite(ground_type) || std::floor(ground_type) != ground_type || ground_type < 0 ||
       ground_type >= static_cast<double>(std::size(kBandsByGround))) {
@@ -344,7 +344,7 @@ bool generate_objective(ObjectiveRecord& record, double ground_type, int level, 
   }
 
   record.text = fill_text(band->text, amount, name);
-  record.code = objective_code(band->kind, target);
+  record.code = grounds::objective_code(band->kind, target);
   record.amount = amount;
   record.reward = prestige_obj + (amount < threshold ? band->low_reward : band->high_reward);
   return true;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "objectives/objective_record.h"
+#include "grounds/objective_record.h"
 #include "runtime/random.h"
 
 namespace objectives {
@@ -14,7 +14,7 @@ namespace objectives {
 // meet there: a target type that rises at that level, and a rate of at most `rate_reach` (what the
 // ground's sites can make at its prestige). Levels beyond a table's last row still give a positive amount.
 // Returns false and changes nothing for ground types without tables (10..12).
-bool generate_objective(ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
+bool generate_objective(grounds::ObjectiveRecord& record, double ground_type, int level, double prestige_obj,
                         runtime::Random& rng, double rate_reach = std::numeric_limits<double>::infinity());
 
 // The profit objective's text for `amount` still to make, in the ground's own currency (ice on the Arctic).

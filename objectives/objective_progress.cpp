@@ -21,17 +21,17 @@ std::string name_of(const core::Game& game, const estates::Estate& e) {
 void progress_on_buy(core::Game& game, estates::Estate& e) {
   grounds::Ground* current = game.current();
   if (!current) return;
-  ObjectiveRecord& rec = current->objective;
+  grounds::ObjectiveRecord& rec = current->objective;
   const double kind = rec.kind();
   const double target = rec.target();
-  if (kind == kind::kBuy && target == e.type) {
+  if (kind == grounds::kind::kBuy && target == e.type) {
     rec.amount -= 1;
     rec.text = "Buy " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == kind::kOwn && e.index != grounds::kFarmland && target == e.type) {
+  } else if (kind == grounds::kind::kOwn && e.index != grounds::kFarmland && target == e.type) {
     // On the Farmland kind 4 is a harvest objective whose target is a crop, not an asset type.
     rec.amount -= 1;
     e.count = 1;
-  } else if (e.index == grounds::kTropical && kind == kind::kLamps && e.type > 9) {
+  } else if (e.index == grounds::kTropical && kind == grounds::kind::kLamps && e.type > 9) {
     rec.amount -= 1;
     e.count = 1;
   }
@@ -40,19 +40,20 @@ void progress_on_buy(core::Game& game, estates::Estate& e) {
 void progress_on_sell(core::Game& game, estates::Estate& e) {
   grounds::Ground* current = game.current();
   if (!current) return;
-  ObjectiveRecord& rec = current->objective;
+  grounds::ObjectiveRecord& rec = current->objective;
   const double kind = rec.kind();
   const double target = rec.target();
-  if (kind == kind::kProfit && e.profit > 0) {
+  if (kind == grounds::kind::kProfit && e.profit > 0) {
     rec.amount -= e.profit;
     rec.text = profit_text(current->index, rec.amount);
-  } else if (kind == kind::kSell && target == e.type) {
+  } else if (kind == grounds::kind::kSell && target == e.type) {
     rec.amount -= 1;
     rec.text = "Sell " + runtime::plain_number(rec.amount) + " " + name_of(game, e);
-  } else if (kind == kind::kOwn && e.index != grounds::kFarmland && e.count == 1 && target == e.type) {
+  } else if (kind == grounds::kind::kOwn && e.index != grounds::kFarmland && e.count == 1 &&
+             target == e.type) {
     rec.amount += 1;
     e.count = 0;
-  } else if (e.index == grounds::kTropical && kind == kind::kLamps && e.type > 9) {
+  } else if (e.index == grounds::kTropical && kind == grounds::kind::kLamps && e.type > 9) {
     rec.amount += 1;
     e.count = 1;
   }

@@ -1,7 +1,7 @@
 // Completion and reward of an objective.
 #include "objectives/objective_reward.h"
 
-#include "core/game_controller.h"
+#include "core/shared_state.h"
 #include "grounds/ground.h"
 #include "presentation/sound_ids.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/game_controller.h"
 #include "core/overlay_state.h"
+#include "core/shared_state.h"
 #include "expeditions/items.h"
 #include "grounds/ground.h"
 #include "panel/map_panel.h"

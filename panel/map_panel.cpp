@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/game_controller.h"
 #include "core/overlay_state.h"
+#include "core/shared_state.h"
 #include "grounds/ground.h"
 #include "grounds/prestige.h"
 #include "panel/inventory_row.h"
@@ -56,7 +56,7 @@ void MapPanel::update_prestige_view() {
     game_.audio().play(presentation::sound_id(presentation::Sound::up_up));
     game_.hud->particles().burst_at(p, ground->unlock_emitter, presentation::ParticleKind::unlock, 400, 100,
                                     50);
-    stat = kPrestigeClosing;
+    stat = core::kPrestigeClosing;
     runner = 0;
   }
 }
@@ -68,7 +68,7 @@ void MapPanel::press_buttons() {
   const struct { double x, y; } p{pointer.window_x, pointer.window_y};
   const double ww = game_.g.WW, hh = game_.g.HH;
   grounds::Ground* ground = game_.current();
-  core::GameController& controller = *game_.controller;
+  core::SharedState& controller = *game_.controller;
   const runtime::Box inventory = inventory_button(ww, hh);
   if (ground && p.x > ww - 200 && p.y > hh - 100) {
     if (ground->animation != grounds::kOnMap) {
@@ -79,24 +79,24 @@ void MapPanel::press_buttons() {
       grounds::ground_location(*ground);
       ground->animation = grounds::kZoomingIn;
     }
-    if (stat != kMapMode) {
-      stat = kMapMode;
+    if (stat != core::kMapMode) {
+      stat = core::kMapMode;
       controller.amb_play = 0.8;
       game_.world().wake_all();
     } else {
-      stat = kPanelPlay;
+      stat = core::kPanelPlay;
       controller.amb_play = 0.2;
     }
   } else if (ground && p.x < 200 && p.y > hh - 100) {
     if (ground->cash > ground->prestige_require) {
-      if (stat == kPanelPlay) {
-        stat = kPrestigeOpening;
-      } else if (stat == kPrestigeOpen) {
-        stat = kPrestigeClosing;
+      if (stat == core::kPanelPlay) {
+        stat = core::kPrestigeOpening;
+      } else if (stat == core::kPrestigeOpen) {
+        stat = core::kPrestigeClosing;
       }
       runner = 0;
-    } else if (stat == kPrestigeOpen) {
-      stat = kPrestigeClosing;
+    } else if (stat == core::kPrestigeOpen) {
+      stat = core::kPrestigeClosing;
       runner = 0;
     }
   } else if (in_range(p.x, inventory.left, inventory.right) && p.y > inventory.top) {
@@ -154,12 +154,12 @@ void MapPanel::step_camera() {
 
 void MapPanel::step_prestige_fade() {
   runner += 1;
-  if (stat == kPrestigeOpening) {
+  if (stat == core::kPrestigeOpening) {
     fade_alpha = runner / 25;
-    if (runner >= 15) stat = kPrestigeOpen;
-  } else if (stat == kPrestigeClosing) {
+    if (runner >= 15) stat = core::kPrestigeOpen;
+  } else if (stat == core::kPrestigeClosing) {
     fade_alpha = 0.6 - runner / 25;
-    if (runner >= 15) stat = kPanelPlay;
+    if (runner >= 15) stat = core::kPanelPlay;
   }
 }
 
@@ -167,11 +167,11 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   if (!started()) return;
   const double ww = game_.g.WW, hh = game_.g.HH;
   const grounds::Ground* ground = game_.current();
-  const core::GameController& controller = *game_.controller;
-  if (ground && (ground->cash > ground->prestige_require || stat == kPrestigeOpen))
+  const core::SharedState& controller = *game_.controller;
+  if (ground && (ground->cash > ground->prestige_require || stat == core::kPrestigeOpen))
     canvas.sprite(static_cast<int>(presentation::Sprite::prestige), 0, 8, hh, 1, 1, 0, runtime::kWhite, 0.8);
   canvas.touch_area("map button", ww - 200, hh - 100, ww, hh);
-  if (ground && (ground->cash > ground->prestige_require || stat == kPrestigeOpen))
+  if (ground && (ground->cash > ground->prestige_require || stat == core::kPrestigeOpen))
     canvas.touch_area("prestige button", 0, hh - 100, 200, hh);
   canvas.triangle(ww - 140, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
   canvas.triangle(ww - 20, hh - 50, ww - 80, hh - 80, ww - 80, hh - 20, runtime::kWhite, 0.8);
@@ -185,13 +185,14 @@ void MapPanel::draw_screen(runtime::Canvas& canvas) {
   step_inventory_row(*this, game_, canvas);
   if (prestige_view_shown()) {
     step_prestige_fade();
-    const double a = stat == kPrestigeOpen ? 0.6 : fade_alpha;
+    const double a = stat == core::kPrestigeOpen ? 0.6 : fade_alpha;
     const runtime::Box backdrop = prestige_view_area(ww, hh);
     canvas.rect(backdrop.left, backdrop.top, backdrop.right, backdrop.bottom, runtime::kWhite, a);
     canvas.text("Prestige", ww / 2, 60,
                 {runtime::Font::l, runtime::HAlign::centre, runtime::VAlign::top,
-                 runtime::Colour::hex(0x008000), stat == kPrestigeOpen ? 1 : fade_alpha, -1});
-    if (canvas.surface_exists(upg)) canvas.draw_surface(upg, 50, 150, stat == kPrestigeOpen ? 1 : fade_alpha);
+                 runtime::Colour::hex(0x008000), stat == core::kPrestigeOpen ? 1 : fade_alpha, -1});
+    if (canvas.surface_exists(upg))
+      canvas.draw_surface(upg, 50, 150, stat == core::kPrestigeOpen ? 1 : fade_alpha);
     const runtime::Box take = prestige_take_button(ww, hh);
     canvas.touch_area("take prestige", take.left, take.top, take.right, take.bottom);
   }

@@ -5,21 +5,12 @@
 #pragma once
 
 #include "core/game.h"
-#include "core/overlay_state.h"
-#include "panel/map_tap.h"
+#include "core/panel_state.h"
 #include "runtime/entity.h"
 
 namespace panel {
 
-// The panel's `stat`: what covers the play screen. Estates, the mineshaft and the objective banner act only
-// in kPanelPlay.
-constexpr double kPanelPlay = 0;
-constexpr double kPrestigeOpening = core::kOverlayOpening;
-constexpr double kPrestigeOpen = core::kOverlayOpen;
-constexpr double kPrestigeClosing = core::kOverlayClosing;
-constexpr double kMapMode = 2;
-
-class MapPanel final : public runtime::Entity {
+class MapPanel final : public runtime::Entity, public core::PanelState {
  public:
   explicit MapPanel(core::Game& game) : game_(game) {}
 
@@ -30,26 +21,6 @@ class MapPanel final : public runtime::Entity {
   void describe(runtime::FieldSink& out) const override;
 
   bool started() const { return timer[0] < 0; }
-  bool prestige_view_shown() const {
-    return stat == kPrestigeOpening || stat == kPrestigeOpen || stat == kPrestigeClosing;
-  }
-
-  double stat = kPanelPlay;
-  double runner = 0;
-  double move_camera = 0;  // 0 idle, 1 requested, 2 gliding
-  double cam_x_to = -1, cam_y_to = -1;
-  double cam_start_x = 0, cam_start_y = 0;
-  double tx = -1, ty = -1;
-  double map_view = 0;
-  double show_inven = core::kOverlayClosed;  // the inventory row: rising, shown, sinking
-  double irunner = 0;
-  double inspect = -1;
-  double ins_runner = 0, ins_close = 0, ins_xx = 0, ins_yy = 0;
-  double ins_item = 0;    // the id of the item in hand, drawn until it has shrunk away
-  double ins_taken = 0;   // 1 once the item in hand was used and left the row
-  double fade_alpha = 0;  // the prestige view backdrop's opacity (`alpha` of the panel)
-  int upg = -1;           // the prestige view's off-screen surface
-  MapTap map_tap;         // whether this frame ends a tap on the map (a drag only pans)
 
  private:
   void press_buttons();
@@ -62,5 +33,10 @@ class MapPanel final : public runtime::Entity {
 
   core::Game& game_;
 };
+
+// The panel behind the game's panel state, for what stands above the rooms.
+inline MapPanel& map_panel_of(const core::Game& game) {
+  return static_cast<MapPanel&>(*game.panel);
+}
 
 }  // namespace panel

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/game_controller.h"
+#include "core/shared_state.h"
 #include "grounds/ground.h"
 #include "grounds/prestige.h"
 #include "presentation/text_helpers.h"

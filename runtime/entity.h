@@ -21,6 +21,11 @@ struct Box {
   double left, top, right, bottom;
 };
 
+// Whether two areas share any of their inside (touching edges do not).
+inline bool overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 class Entity {
  public:
   explicit Entity(UpdateGroup group = UpdateGroup::other) : group_(group) {}

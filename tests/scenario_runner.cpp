@@ -22,9 +22,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/app_options.h"
-#include "core/game_session.h"
-#include "core/state_dump.h"
+#include "app/app_options.h"
+#include "app/game_session.h"
+#include "app/state_dump.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
 #include "runtime/number_text.h"
@@ -61,7 +61,7 @@ struct Restart {};
 struct FieldCheck {
   std::string path;
   Op op;
-  core::FieldValue value;
+  app::FieldValue value;
 };
 struct FileCheck {
   enum class Kind { exists, missing, equals, differs, lines } kind;
@@ -355,7 +355,7 @@ class Reader {
 
   void read_pointer(const std::string& raw) {
     std::string error;
-    std::vector<runtime::PointerEvent> events = core::parse_pointer_script(raw, error);
+    std::vector<runtime::PointerEvent> events = app::parse_pointer_script(raw, error);
     if (!error.empty()) {
       // The parser numbers the lines of the text it was given, here always 1.
       const std::string_view own = "line 1: ";
@@ -408,7 +408,7 @@ std::string escaped(std::string_view s) {
   return out + "\"";
 }
 
-std::string shown(const core::FieldValue& v) {
+std::string shown(const app::FieldValue& v) {
   if (const double* d = std::get_if<double>(&v)) return runtime::exact_number(*d);
   return escaped(std::get<std::string>(v));
 }
@@ -433,7 +433,7 @@ const char* op_text(Op op) {
   return "?";
 }
 
-bool holds(const core::FieldValue& actual, Op op, const core::FieldValue& expected) {
+bool holds(const app::FieldValue& actual, Op op, const app::FieldValue& expected) {
   if (actual.index() != expected.index()) return false;
   if (const std::string* s = std::get_if<std::string>(&expected)) {
     const bool same = std::get<std::string>(actual) == *s;
@@ -550,11 +550,11 @@ class Player {
   const fs::path& fresh_saves() {
     if (!fresh_) {
       fresh_ = std::make_unique<TempFolder>();
-      core::GameSession::Config config;
+      app::GameSession::Config config;
       config.save_dir = fresh_->path();
       config.seed = scenario_.seed;
       config.durable = false;
-      core::GameSession(config).run(kFreshFrames);
+      app::GameSession(config).run(kFreshFrames);
     }
     return fresh_->path();
   }
@@ -573,7 +573,7 @@ class Player {
   void act(const FieldCheck& c) {
     if (!state_) {
       state_.emplace();
-      for (auto& [path, value] : core::flat_state(game_session().game())) state_->emplace(path, value);
+      for (auto& [path, value] : app::flat_state(game_session().game())) state_->emplace(path, value);
       if (!names_checked_) check_saved_names();
     }
     auto it = state_->find(c.path);
@@ -660,13 +660,13 @@ class Player {
   }
 
   // The game of this launch starts at the first line that needs it.
-  core::GameSession& game_session() {
+  app::GameSession& game_session() {
     if (!session_) {
-      core::GameSession::Config config;
+      app::GameSession::Config config;
       config.save_dir = folder_;
       config.seed = scenario_.seed;
       config.durable = false;
-      session_ = std::make_unique<core::GameSession>(config);
+      session_ = std::make_unique<app::GameSession>(config);
       session_->set_script(scenario_.launches.at(launch_));
     }
     return *session_;
@@ -681,11 +681,11 @@ class Player {
   std::string name_;
   fs::path folder_;
   static constexpr long kFreshFrames = 5;  // a fresh game has written all its files by then
-  std::unique_ptr<core::GameSession> session_;
+  std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<TempFolder> fresh_;
   bool names_checked_ = false;
   std::size_t launch_ = 0;
-  std::optional<std::map<std::string, core::FieldValue>> state_;  // of the frame last run, read on demand
+  std::optional<std::map<std::string, app::FieldValue>> state_;  // of the frame last run, read on demand
   long line_ = 0;
   int failures_ = 0;
 };

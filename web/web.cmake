@@ -24,7 +24,8 @@ target_include_directories(tarrowmark_runtime PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(tarrowmark_runtime PUBLIC ${ZLIB_LIBRARY})
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-  core/*.cpp grounds/*.cpp estates/*.cpp objectives/*.cpp panel/*.cpp expeditions/*.cpp presentation/*.cpp)
+  core/*.cpp presentation/*.cpp grounds/*.cpp objectives/*.cpp estates/*.cpp expeditions/*.cpp panel/*.cpp
+  play/*.cpp app/*.cpp)
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/presentation/art/.*")
 list(FILTER GAME_SOURCES EXCLUDE REGEX ".*/presentation/sprite_catalogue\\.cpp$")
@@ -39,7 +40,7 @@ target_include_directories(tarrowmark_window PUBLIC ${SDL2_INCLUDE_DIR} ${SDL2_T
 target_link_libraries(tarrowmark_window PUBLIC tarrowmark_runtime ${SDL2_TTF_LIBRARY} ${FREETYPE_LIBRARY}
   ${SDL2_LIBRARY})
 
-add_executable(tarrowmark core/main.cpp)
+add_executable(tarrowmark app/main.cpp)
 target_link_libraries(tarrowmark PRIVATE tarrowmark_window tarrowmark_game)
 target_compile_definitions(tarrowmark PRIVATE TARROWMARK_VERSION="${PROJECT_VERSION}")
 # A .js and its .wasm: the page is our own (web/page/), emscripten's HTML output is not used.

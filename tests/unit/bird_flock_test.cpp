@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "core/title_screen.h"
+#include "app/title_screen.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
 #include "runtime/world.h"
@@ -79,13 +79,13 @@ TEST_F(GameTest, ABirdIsDrawnInFrontOfTheWorldMirroredWhenItFliesLeft) {
 
 TEST(TitleFlocks, EveryTitleBirdCrossesTheView) {
   const auto folder = testing_support::fresh_folder();
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = folder;
   config.seed = 5;
   config.durable = false;
   config.title_first = true;
   {
-    core::GameSession session(config);
+    app::GameSession session(config);
     FlockWatch watch;
     int birds = 0;
     for (int f = 0; f < 6000; ++f) {

@@ -185,7 +185,7 @@ TEST(Items, InventoryKeepsSixAndDropsTheRest) {
 }
 
 TEST(Items, ValuesStackAndDurationsRestart) {
-  expeditions::BonusPairs b;
+  grounds::BonusPairs b;
   expeditions::use_item(1, 0, b);
   b.sell_bonus_durat = 100;  // time passes
   expeditions::use_item(1, 0, b);
@@ -194,7 +194,7 @@ TEST(Items, ValuesStackAndDurationsRestart) {
 }
 
 TEST(Items, ShortItemCutsALongOnesTime) {
-  expeditions::BonusPairs b;
+  grounds::BonusPairs b;
   expeditions::use_item(2, 0, b);
   b.sell_bonus_durat = 2000;
   expeditions::use_item(5, 0, b);
@@ -209,13 +209,13 @@ TEST(Items, ShortItemCutsALongOnesTime) {
 }
 
 TEST(Items, PrestigeLengthensAndIdsWithoutEffectChangeNothing) {
-  expeditions::BonusPairs b;
+  grounds::BonusPairs b;
   expeditions::use_item(4, 2, b);
   EXPECT_EQ(b.rent_bonus_value, 30);
   EXPECT_EQ(b.rent_bonus_durat, 300 * 17);
   EXPECT_EQ(b.sell_bonus_durat, 0);
 
-  const expeditions::BonusPairs before = b;
+  const grounds::BonusPairs before = b;
   for (double id : {6.0, 15.0, 0.0, 16.0, 1.5}) {
     expeditions::use_item(id, 2, b);
     EXPECT_EQ(b.rent_bonus_value, before.rent_bonus_value);

@@ -9,7 +9,7 @@
 #include "estates/estate_view.h"
 #include "expeditions/ship.h"
 #include "panel/map_panel.h"
-#include "presentation/overlay_areas.h"
+#include "play/overlay_areas.h"
 #include "recording_platform.h"
 #include "test_session.h"
 
@@ -123,12 +123,12 @@ TEST_F(EstateLabelsTest, OverlaysCoverTheLabelsUnderThem) {
       if (at < 0) {
         ++hidden;
         // Only what lies under the overlay (or its title, just above the box) goes.
-        EXPECT_TRUE(presentation::overlap(area, grown(overlay, 70))) << "a label clear of the overlay went";
+        EXPECT_TRUE(runtime::overlaps(area, grown(overlay, 70))) << "a label clear of the overlay went";
         continue;
       }
       ++shown;
       EXPECT_LT(at, overlay_at) << "a label drawn over the overlay";
-      EXPECT_FALSE(presentation::overlap(area, overlay)) << "a label under the overlay";
+      EXPECT_FALSE(runtime::overlaps(area, overlay)) << "a label under the overlay";
     }
     EXPECT_GT(hidden, 0);
     if (c.covers_all) {

@@ -65,7 +65,7 @@ TEST_F(ExpeditionPanelTest, TheShipOpensAndClosesThePanelButNotWhileItSlides) {
   Ship& s = on_island();
   tap_ship(s);
   EXPECT_EQ(s.show_ship, 0.6);
-  EXPECT_TRUE(game().ship_panel_open()) << "the Island's estates ignore taps now";
+  EXPECT_TRUE(expeditions::ship_panel_open(game())) << "the Island's estates ignore taps now";
   run(3);
   tap_ship(s);
   EXPECT_EQ(s.show_ship, 0.6) << "a press during the slide does nothing";

@@ -1,7 +1,7 @@
 // The game played by keys: the arrows follow the isometric grid, Enter taps what the ring frames through
 // the same rules as a touch, Esc backs out of what is open before it pauses, Tab changes areas, the ring
 // hides for the pointer and comes back for a key, and any key leaves the title.
-#include "core/focus_ring.h"
+#include "app/focus_ring.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-using core::FocusArea;
-using core::FocusMove;
-using core::FocusTarget;
+using app::FocusArea;
+using app::FocusMove;
+using app::FocusTarget;
 using runtime::Keys;
 
 TEST(FocusMoves, ArrowsKeepToTheLinesOfTheIsometricGrid) {
@@ -57,14 +57,14 @@ TEST(FocusMoves, ArrowsKeepToTheLinesOfTheIsometricGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.from << " " << static_cast<int>(c.move));
-    const auto to = core::next_in_direction(targets, static_cast<std::size_t>(c.from), c.move);
+    const auto to = app::next_in_direction(targets, static_cast<std::size_t>(c.from), c.move);
     EXPECT_EQ(to ? static_cast<int>(*to) : -1, c.to);
   }
 }
 
 class KeysTest : public testing_support::GameTest {
  protected:
-  core::GameSession& start() { return launch(7, &platform); }
+  app::GameSession& start() { return launch(7, &platform); }
   // Keys that go down in the next frame, which is run.
   void press(Keys keys, int times = 1) {
     for (int i = 0; i < times; ++i) {
@@ -73,7 +73,7 @@ class KeysTest : public testing_support::GameTest {
     }
   }
   std::optional<FocusTarget> ring() { return session->focus().focused(game()); }
-  panel::MapPanel& panel() { return *game().panel; }
+  panel::MapPanel& panel() { return panel::map_panel_of(game()); }
   // Past the tutorial, with buildings standing on the first ground.
   void read_the_tutorial() {
     run(10);
@@ -138,7 +138,7 @@ TEST_F(KeysTest, EscBacksOutOfWhatIsOpenThenPauses) {
   // The map, by its button: Tab to the HUD's gear, Down to the map button.
   press({.next_area = true});
   press({.down = true});
-  ASSERT_EQ(ring()->id, static_cast<int>(core::HudButton::map));
+  ASSERT_EQ(ring()->id, static_cast<int>(app::HudButton::map));
   press({.confirm = true});
   run(30);
   EXPECT_EQ(panel().stat, 2);
@@ -153,7 +153,7 @@ TEST_F(KeysTest, EscBacksOutOfWhatIsOpenThenPauses) {
   controller().inven = {3, 4};
   run(1);
   press({.next_area = true});
-  while (ring()->id != static_cast<int>(core::HudButton::inventory)) press({.left = true});
+  while (ring()->id != static_cast<int>(app::HudButton::inventory)) press({.left = true});
   press({.confirm = true});
   run(20);
   ASSERT_EQ(panel().show_inven, 1);
@@ -169,7 +169,7 @@ TEST_F(KeysTest, EscBacksOutOfWhatIsOpenThenPauses) {
   run(20);
   press({.next_area = true});
   while (ring()->area != FocusArea::hud) press({.next_area = true});
-  while (ring()->id != static_cast<int>(core::HudButton::prestige)) press({.left = true});
+  while (ring()->id != static_cast<int>(app::HudButton::prestige)) press({.left = true});
   press({.confirm = true});
   run(20);
   ASSERT_EQ(panel().stat, 1);
@@ -229,7 +229,7 @@ TEST_F(KeysTest, OnAGrownScreenTheRingStillFramesTheMapButton) {
   game().g.WW = 1920 / 1.29;
   game().g.HH = 1080 / 1.29;
   const std::optional<FocusTarget> t = ring();
-  ASSERT_TRUE(t && t->id == static_cast<int>(core::HudButton::map));
+  ASSERT_TRUE(t && t->id == static_cast<int>(app::HudButton::map));
   testing_support::RecordingCanvas canvas;
   session->focus().draw(game(), canvas);
   double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
@@ -250,12 +250,12 @@ TEST_F(KeysTest, OnAGrownScreenTheRingStillFramesTheMapButton) {
 }
 
 TEST_F(KeysTest, AnyKeyLeavesTheTitle) {
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = folder;
   config.seed = 7;
   config.durable = false;
   config.title_first = true;
-  session = std::make_unique<core::GameSession>(config, &platform);
+  session = std::make_unique<app::GameSession>(config, &platform);
   run(20);
   ASSERT_EQ(game().controller, nullptr);
   press({.any = true});

@@ -14,12 +14,12 @@ TEST(DisplayFit, LargestSixteenByNineRectangle) {
     double w, h, ww, hh;
   };
   for (Case c : {Case{1920, 1200, 1920, 1080}, Case{2560, 1080, 1920, 1080}, Case{1920, 1080, 1920, 1080}}) {
-    core::GameSession::Config config;
+    app::GameSession::Config config;
     config.save_dir = testing_support::fresh_folder();
     config.seed = 1;
     config.durable = false;
     config.display = {c.w, c.h};
-    core::GameSession s(config);
+    app::GameSession s(config);
     EXPECT_DOUBLE_EQ(s.game().g.WW, c.ww) << c.w << "x" << c.h;
     EXPECT_DOUBLE_EQ(s.game().g.HH, c.hh) << c.w << "x" << c.h;
     std::filesystem::remove_all(config.save_dir);

@@ -96,7 +96,7 @@ TEST_F(RulesTest, LitBuildingsStayLitWhileTheCameraGlides) {
   stand(2, 5, 10, true);                // a campfire
   auto& near = stand(2, 6, 0, true);    // 172 units away, inside its 200
   auto& before = stand(2, 1, 0, true);  // a site updated before the campfire
-  panel::MapPanel& panel = *game().panel;
+  panel::MapPanel& panel = panel::map_panel_of(game());
   grounds::ground_location(tropical);
   game().g.CAMERAX = panel.cam_x_to;
   game().g.CAMERAY = panel.cam_y_to;
@@ -357,7 +357,7 @@ TEST_F(RulesTest, AGroundInPlayButNotPlayedLeavesThePlayedObjectiveAlone) {
   struct Case {
     int idle;
     int played;
-    objectives::ObjectiveRecord objective;
+    grounds::ObjectiveRecord objective;
   };
   const Case cases[] = {
       {1, 6, {"Water crop 5 times", 500, 5, 3, 0}},  // pumps: water supply rate 8

@@ -7,9 +7,9 @@
 
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
+#include "play/hud_view.h"
 #include "presentation/contrast.h"
 #include "presentation/daylight.h"
-#include "presentation/hud_view.h"
 #include "presentation/sprite_font.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
@@ -58,7 +58,7 @@ TEST(PermitGlyphs, RowsHoldEightThenSevens) {
   };
   for (Case c : {Case{0, ""}, Case{1, "1"}, Case{8, "11111111#"}, Case{9, "11111111#1"},
                  Case{15, "11111111#1111111#"}, Case{16, "11111111#1111111#1"}})
-    EXPECT_EQ(presentation::permit_glyph_text(c.permits), c.text) << c.permits << " permits";
+    EXPECT_EQ(play::permit_glyph_text(c.permits), c.text) << c.permits << " permits";
 }
 
 TEST(Cooldown, MinutesAndSecondsWithoutPadding) {
@@ -68,7 +68,7 @@ TEST(Cooldown, MinutesAndSecondsWithoutPadding) {
   };
   for (Case c :
        {Case{1950, "1:5"}, Case{1800, "1:0"}, Case{1799, "0:59"}, Case{29, "0:0"}, Case{3630, "2:1"}})
-    EXPECT_EQ(presentation::cooldown_text(c.frames), c.text) << c.frames << " frames";
+    EXPECT_EQ(play::cooldown_text(c.frames), c.text) << c.frames << " frames";
 }
 
 TEST_F(HudTest, BeforeTheStartTimerOnlyTheTutorialShows) {
@@ -288,7 +288,7 @@ TEST_F(HudTest, TooltipNeedsThePointerInsideTheIconsBand) {
 
 TEST_F(HudTest, ResourceBarPerGroundType) {
   start();
-  core::GameController& c = controller();
+  play::GameController& c = controller();
   c.copper_show = 3.4;
   c.iron_show = 4.6;
   c.food_show = 12;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/pause_menu.h"
-#include "presentation/overlay_areas.h"
+#include "app/pause_menu.h"
+#include "play/overlay_areas.h"
 #include "presentation/text_helpers.h"
 #include "recording_platform.h"
 #include "test_session.h"
@@ -71,7 +71,7 @@ TEST_F(MapLabelsTest, AMessageBoxLeavesOutTheLabelsUnderIt) {
                                                          desert.dialog_text, 256, unfolded);
     EXPECT_EQ(find(labels, kFarmlandLabel), nullptr) << "under the title";
     EXPECT_FALSE(labels.empty()) << "the labels clear of the box still show";
-    for (const Label& l : labels) EXPECT_FALSE(presentation::overlap(l.area, box)) << l.text;
+    for (const Label& l : labels) EXPECT_FALSE(runtime::overlaps(l.area, box)) << l.text;
   }
   desert.showing_dialog = 0;
   EXPECT_NE(find(frame_labels(), kFarmlandLabel), nullptr) << "back once the box is closed";
@@ -79,7 +79,7 @@ TEST_F(MapLabelsTest, AMessageBoxLeavesOutTheLabelsUnderIt) {
 
 // Dragged across the top-left corner, the Farmland's label passes the gear's height at every offset.
 TEST_F(MapLabelsTest, TheGearNeverCoversALabel) {
-  const core::MenuBox g = core::PauseMenu::gear(1920, 1080);
+  const app::MenuBox g = app::PauseMenu::gear(1920, 1080);
   const runtime::Box gear{g.left, g.top, g.right, g.bottom};
   int beside = 0;
   for (double cx = -700; cx <= 100; cx += 50) {
@@ -90,7 +90,7 @@ TEST_F(MapLabelsTest, TheGearNeverCoversALabel) {
       const Label* farm = find(labels, kFarmlandLabel);
       ASSERT_NE(farm, nullptr) << cx << "," << cy;
       for (const Label& l : labels)
-        EXPECT_FALSE(presentation::overlap(l.area, gear)) << l.text << " at " << cx << "," << cy;
+        EXPECT_FALSE(runtime::overlaps(l.area, gear)) << l.text << " at " << cx << "," << cy;
       if (farm->area.top < gear.bottom && farm->area.bottom > gear.top && farm->area.left < gear.right + 20)
         ++beside;
     }

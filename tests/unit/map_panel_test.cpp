@@ -14,7 +14,7 @@ using testing_support::GameTest;
 
 class PanelTest : public GameTest {
  protected:
-  panel::MapPanel& panel() { return *game().panel; }
+  panel::MapPanel& panel() { return panel::map_panel_of(game()); }
   void press_map_button() { tap(1900, 1060); }
 };
 

@@ -22,16 +22,17 @@
 
 namespace {
 
+using grounds::ObjectiveRecord;
 using objectives::generate_objective;
-using objectives::ObjectiveRecord;
 using runtime::plain_number;
 
 // Generates on one generator until `pred` holds; the fixed seed keeps every test repeatable.
-std::optional<ObjectiveRecord> first_match(double ground, int level, double prestige,
-                                           const std::function<bool(const ObjectiveRecord&)>& pred) {
+std::optional<grounds::ObjectiveRecord> first_match(
+    double ground, int level, double prestige,
+    const std::function<bool(const grounds::ObjectiveRecord&)>& pred) {
   runtime::Random rng(2024);
   for (int i = 0; i < 50000; ++i) {
-    ObjectiveRecord rec;
+    grounds::ObjectiveRecord rec;
     if (!generate_objective(rec, ground, level, prestige, rng)) return std::nullopt;
     if (pred(rec)) return rec;
   }
@@ -45,8 +46,8 @@ const std::map<std::string, std::array<double, 3>> kHarvestByCrop = {
     {"Strawberry", {8, 12, 300}}, {"Grapes", {5, 10, 500}},
 };
 
-std::function<bool(const ObjectiveRecord&)> kind_is(double kind) {
-  return [kind](const ObjectiveRecord& r) { return r.kind() == kind; };
+std::function<bool(const grounds::ObjectiveRecord&)> kind_is(double kind) {
+  return [kind](const grounds::ObjectiveRecord& r) { return r.kind() == kind; };
 }
 
 TEST(ObjectiveGeneration, LightUpHasFixedTextAmountAndReward) {
@@ -86,7 +87,7 @@ TEST(ObjectiveGeneration, FarmlandSellsOnlyWhatATapCanSell) {
     SCOPED_TRACE(level);
     std::set<double> sold, bought;
     for (int i = 0; i < 4000; ++i) {
-      ObjectiveRecord rec;
+      grounds::ObjectiveRecord rec;
       ASSERT_TRUE(generate_objective(rec, 6, level, 0, rng));
       if (rec.kind() == 3) sold.insert(rec.target());
       if (rec.kind() == 2) bought.insert(rec.target());
@@ -101,7 +102,7 @@ TEST(ObjectiveGeneration, FarmlandKindFourIsAlwaysHarvest) {
   std::set<std::string> seen;
   runtime::Random rng(99);
   for (int i = 0; i < 20000; ++i) {
-    ObjectiveRecord rec;
+    grounds::ObjectiveRecord rec;
     ASSERT_TRUE(generate_objective(rec, 6, 5, 1, rng));
     if (rec.kind() != 4) continue;
     ASSERT_EQ(rec.text.rfind("Harvest ", 0), 0u) << rec.text;
@@ -156,7 +157,7 @@ TEST(ObjectiveGeneration, RewardSwitchesAtTheThreshold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto rec = first_match(c.ground, c.level, c.prestige, [&c](const ObjectiveRecord& r) {
+    auto rec = first_match(c.ground, c.level, c.prestige, [&c](const grounds::ObjectiveRecord& r) {
       return r.kind() == c.kind && (c.amount < 0 || r.amount == c.amount);
     });
     ASSERT_TRUE(rec);
@@ -185,7 +186,7 @@ TEST(ObjectiveGeneration, LevelsPastTheLastRowUseTheLastRow) {
     runtime::Random rng(5);
     int found = 0;
     for (int i = 0; i < 3000; ++i) {
-      ObjectiveRecord rec;
+      grounds::ObjectiveRecord rec;
       ASSERT_TRUE(generate_objective(rec, c.ground, c.level, 0, rng));
       if (rec.kind() != c.kind) continue;
       ++found;
@@ -199,7 +200,7 @@ TEST(ObjectiveGeneration, LevelsPastTheLastRowUseTheLastRow) {
   std::set<double> types;
   runtime::Random rng(8);
   for (int i = 0; i < 2000; ++i) {
-    ObjectiveRecord rec;
+    grounds::ObjectiveRecord rec;
     generate_objective(rec, 4, 6, 0, rng);
     if (rec.kind() >= 2 && rec.kind() <= 4) types.insert(rec.target());
   }
@@ -211,7 +212,7 @@ TEST(ObjectiveGeneration, DrawOrderOfBuyAndHarvest) {
   int checked_buy = 0, checked_harvest = 0;
   for (std::uint64_t seed = 0; seed < 400; ++seed) {
     runtime::Random rng(seed), twin(seed);
-    ObjectiveRecord rec;
+    grounds::ObjectiveRecord rec;
     const bool farmland = seed % 2 == 1;
     ASSERT_TRUE(generate_objective(rec, farmland ? 6 : 0, farmland ? 4 : 2, 0, rng));
     const double r = twin.real(100);
@@ -244,7 +245,7 @@ TEST(ObjectiveGeneration, DrawOrderOfBuyAndHarvest) {
 TEST(ObjectiveGeneration, GroundsWithoutTablesChangeNothing) {
   for (double ground : {10.0, 11.0, 12.0, 13.0, -1.0, 2.5}) {
     SCOPED_TRACE(ground);
-    ObjectiveRecord rec{"Buy 4 Cabin", 202, 4, 2, 9};
+    grounds::ObjectiveRecord rec{"Buy 4 Cabin", 202, 4, 2, 9};
     runtime::Random rng(1), twin(1);
     EXPECT_FALSE(generate_objective(rec, ground, 1, 0, rng));
     EXPECT_EQ(rec.text, "Buy 4 Cabin");
@@ -257,7 +258,7 @@ TEST(ObjectiveGeneration, GroundsWithoutTablesChangeNothing) {
 }
 
 TEST(ObjectiveGeneration, OverwritesSlotsZeroToThreeAndKeepsTheSpare) {
-  ObjectiveRecord rec{"old", 705, 99, 99, 3};
+  grounds::ObjectiveRecord rec{"old", 705, 99, 99, 3};
   runtime::Random rng(4);
   ASSERT_TRUE(generate_objective(rec, 0, 1, 0, rng));
   EXPECT_NE(rec.text, "old");
@@ -291,7 +292,7 @@ TEST(ObjectiveGeneration, EveryGroundAndLevelGivesAWellFormedObjective) {
       SCOPED_TRACE(testing::Message() << "ground " << ground << " level " << level);
       std::set<double> seen;
       for (int i = 0; i < 1500; ++i) {
-        ObjectiveRecord rec;
+        grounds::ObjectiveRecord rec;
         ASSERT_TRUE(generate_objective(rec, ground, level, 2, rng));
         const double kind = rec.kind();
         const double target = rec.target();
@@ -376,7 +377,7 @@ TEST_F(ObjectiveReach, EveryGroundAndLevelAsksOnlyWhatItCanBuildAndProduce) {
       const Reach reach = reach_of(g);
       for (int i = 0; i < 1500; ++i) {
         g.request_objective();
-        const ObjectiveRecord& rec = g.objective;
+        const grounds::ObjectiveRecord& rec = g.objective;
         const double kind = rec.kind();
         if (index == 6 && kind == 4) {
           ASSERT_LE(rec.target(), level) << "plots grow crops 0 to their level: " << rec.text;

@@ -15,7 +15,7 @@ using testing_support::GameTest;
 
 class PanelInput : public GameTest {
  protected:
-  panel::MapPanel& panel() { return *game().panel; }
+  panel::MapPanel& panel() { return panel::map_panel_of(game()); }
   void expect_sane() {
     const std::set<double> stats{0, 0.6, 1, 0.3, 2};
     EXPECT_TRUE(stats.count(panel().stat)) << panel().stat;

@@ -1,7 +1,7 @@
 // The pause menu as a player uses it: it holds the game still, switches sound and fullscreen, pages the help
 // without touching saved progress, quits with a save, and the settings it keeps bring the window back as it
 // was at the next launch. Also the settings file's reading and the sound switches on their own.
-#include "core/pause_menu.h"
+#include "app/pause_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <map>
 #include <sstream>
 
-#include "core/pause_menu_view.h"
-#include "core/settings.h"
+#include "app/pause_menu_view.h"
+#include "app/settings.h"
 #include "grounds/level_guide.h"
 #include "presentation/contrast.h"
 #include "presentation/daylight.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using core::PauseMenu;
+using app::PauseMenu;
 using runtime::Keys;
 using runtime::PointerAction;
 
@@ -79,15 +79,15 @@ class PauseMenuTest : public ::testing::Test {
     session.reset();
     std::filesystem::remove_all(folder);
   }
-  core::GameSession& launch(bool title_first = false) {
+  app::GameSession& launch(bool title_first = false) {
     session.reset();
     platform = std::make_unique<DeskPlatform>();
-    core::GameSession::Config config;
+    app::GameSession::Config config;
     config.save_dir = folder;
     config.seed = 3;
     config.durable = false;
     config.title_first = title_first;
-    session = std::make_unique<core::GameSession>(config, platform.get());
+    session = std::make_unique<app::GameSession>(config, platform.get());
     return *session;
   }
   core::Game& game() { return session->game(); }
@@ -100,11 +100,11 @@ class PauseMenuTest : public ::testing::Test {
     return session->step() && a;
   }
   bool tap_row(PauseMenu::Item item) {
-    const core::MenuBox r = PauseMenu::row(static_cast<int>(item), 1920, 1080);
+    const app::MenuBox r = PauseMenu::row(static_cast<int>(item), 1920, 1080);
     return tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
   void open_by_gear() {
-    const core::MenuBox g = PauseMenu::gear(1920, 1080);
+    const app::MenuBox g = PauseMenu::gear(1920, 1080);
     tap((g.left + g.right) / 2, (g.top + g.bottom) / 2);
   }
   bool press(Keys keys) {
@@ -129,7 +129,7 @@ class PauseMenuTest : public ::testing::Test {
 
   std::filesystem::path folder;
   std::unique_ptr<DeskPlatform> platform;
-  std::unique_ptr<core::GameSession> session;
+  std::unique_ptr<app::GameSession> session;
 };
 
 TEST_F(PauseMenuTest, HoldsTheGameStillAndKeepsItsTapsFromIt) {
@@ -184,7 +184,7 @@ TEST_F(PauseMenuTest, PointerRestingOrMovingThenEscEnterOrClick) {
       {false, Input::click, Item::resume, true}, {true, Input::esc, Item::quit, false},
       {true, Input::enter, Item::quit, true},    {true, Input::click, Item::quit, true},
   };
-  const core::MenuBox quit = PauseMenu::row(static_cast<int>(Item::quit), 1920, 1080);
+  const app::MenuBox quit = PauseMenu::row(static_cast<int>(Item::quit), 1920, 1080);
   const double x = (quit.left + quit.right) / 2, y = (quit.top + quit.bottom) / 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.moving ? "moving, " : "resting, ") << static_cast<int>(c.input));
@@ -230,15 +230,15 @@ TEST_F(PauseMenuTest, LargerTextUnderARestingMouseKeepsTheMarkOnItsRow) {
 
 // The note of an export stands below the lowest row whether the rows stand in one column or two.
 TEST(PauseMenuLook, TheNoteStandsBelowEveryRow) {
-  core::PauseMenu menu;
+  app::PauseMenu menu;
   menu.show();
   for (const auto& [ww, hh] : {std::pair{1920.0, 1080.0}, {1477.0, 831.0}, {634.0, 293.0}}) {
     SCOPED_TRACE(::testing::Message() << ww << "x" << hh);
     testing_support::RecordingCanvas canvas;
-    core::MenuLook look;
+    app::MenuLook look;
     look.note =
         "Progress exported to /home/player/.local/share/tarrowmark/tarrowmark-progress-2027-01-02.txt";
-    core::draw_pause_menu(canvas, menu, look, {}, ww, hh);
+    app::draw_pause_menu(canvas, menu, look, {}, ww, hh);
     const testing_support::DrawCall* note = canvas.find_text(look.note);
     ASSERT_NE(note, nullptr);
     const double top =
@@ -252,13 +252,12 @@ TEST(PauseMenuLook, TheNoteStandsBelowEveryRow) {
 TEST_F(PauseMenuTest, SeeingSwitchesTakeEffectAndAreKept) {
   struct Case {
     PauseMenu::Item row;
-    bool core::Settings::*on;
+    bool app::Settings::*on;
     const char* line;
   };
-  for (const Case c :
-       {Case{PauseMenu::Item::larger_text, &core::Settings::larger_text, "larger_text 1"},
-        Case{PauseMenu::Item::high_contrast, &core::Settings::high_contrast, "high_contrast 1"},
-        Case{PauseMenu::Item::calmer_days, &core::Settings::calmer_days, "calmer_days 1"}}) {
+  for (const Case c : {Case{PauseMenu::Item::larger_text, &app::Settings::larger_text, "larger_text 1"},
+                       Case{PauseMenu::Item::high_contrast, &app::Settings::high_contrast, "high_contrast 1"},
+                       Case{PauseMenu::Item::calmer_days, &app::Settings::calmer_days, "calmer_days 1"}}) {
     SCOPED_TRACE(c.line);
     std::filesystem::remove_all(folder);
     launch();
@@ -272,11 +271,11 @@ TEST_F(PauseMenuTest, SeeingSwitchesTakeEffectAndAreKept) {
     launch();
     session->run(10);
     EXPECT_TRUE(session->settings().*c.on);
-    EXPECT_EQ(game().ui.scale, c.on == &core::Settings::larger_text ? core::kLargerText : 1);
-    EXPECT_EQ(presentation::text_contrast(), c.on == &core::Settings::high_contrast
+    EXPECT_EQ(game().ui.scale, c.on == &app::Settings::larger_text ? core::kLargerText : 1);
+    EXPECT_EQ(presentation::text_contrast(), c.on == &app::Settings::high_contrast
                                                  ? presentation::kHighContrast
                                                  : presentation::kReadableContrast);
-    EXPECT_EQ(game().calmer_days, c.on == &core::Settings::calmer_days);
+    EXPECT_EQ(game().calmer_days, c.on == &app::Settings::calmer_days);
     EXPECT_DOUBLE_EQ(game().controller->time, presentation::daylight_factor(game().g.TIME));
   }
   presentation::set_high_contrast(false);
@@ -385,27 +384,27 @@ TEST_F(PauseMenuTest, DamagedSettingsMeanDefaults) {
     std::ofstream(folder / "Settings.txt", std::ios::binary) << text;
     launch();
     session->run(10);
-    EXPECT_EQ(session->settings(), core::Settings{});
+    EXPECT_EQ(session->settings(), app::Settings{});
     EXPECT_EQ(game().g.TIME, 10);
   }
 }
 
 TEST(Settings, ReadBackAsWrittenAndUnknownLinesSkipped) {
-  core::Settings s;
+  app::Settings s;
   s.effects = false;
   s.fullscreen = true;
   s.window = runtime::WindowPlace{-30, 12, 1600, 900, true};
   s.larger_text = s.calmer_days = true;
-  EXPECT_EQ(core::parse_settings(core::settings_text(s)), s);
+  EXPECT_EQ(app::parse_settings(app::settings_text(s)), s);
   // A file from before the switches for seeing and reading loads, with them off.
-  const auto old = core::parse_settings("effects 0\nambience 1\nfullscreen 0\nwindow 5 6 800 450\n");
+  const auto old = app::parse_settings("effects 0\nambience 1\nfullscreen 0\nwindow 5 6 800 450\n");
   ASSERT_TRUE(old);
   EXPECT_FALSE(old->effects);
   EXPECT_FALSE(old->larger_text || old->high_contrast || old->calmer_days);
   EXPECT_EQ(old->window->width, 800);
-  EXPECT_FALSE(core::parse_settings("high_contrast 2\n")) << "a bad value is damage";
-  EXPECT_EQ(core::parse_settings("volume 7\nambience 0\n")->ambience, false);
-  EXPECT_EQ(core::parse_settings(""), core::Settings{});
+  EXPECT_FALSE(app::parse_settings("high_contrast 2\n")) << "a bad value is damage";
+  EXPECT_EQ(app::parse_settings("volume 7\nambience 0\n")->ambience, false);
+  EXPECT_EQ(app::parse_settings(""), app::Settings{});
 }
 
 TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
@@ -452,13 +451,13 @@ TEST_F(PauseMenuTest, HelpPagesTheTutorialThenTheGuideAndChangesNoProgress) {
 
 // The card's foot names the way back that the player's input has: Esc on a keyboard, the Resume row by touch.
 TEST(PauseMenuLook, TheHintIsWordedForTheInputInUse) {
-  core::PauseMenu menu;
+  app::PauseMenu menu;
   menu.show();
   for (bool touch : {false, true}) {
     testing_support::RecordingCanvas canvas;
-    core::MenuLook look;
+    app::MenuLook look;
     look.touch = touch;
-    core::draw_pause_menu(canvas, menu, look, {}, 1920, 1080);
+    app::draw_pause_menu(canvas, menu, look, {}, 1920, 1080);
     bool names_esc = false, names_resume = false;
     for (const std::string& t : canvas.texts()) {
       names_esc = names_esc || t.find("Esc") != std::string::npos;

@@ -99,7 +99,7 @@ TEST_F(PrestigeTest, TakingALevelPaysRaisesThePriceAndRestartsTheGround) {
   // Buildings standing, some of them owned.
   run(1200);
   for (int i = 0; i < 3; ++i) estate(0, i).owner = 1;
-  const objectives::ObjectiveRecord objective = g.objective;
+  const grounds::ObjectiveRecord objective = g.objective;
   const double permits = game().g.PERMIT;
   for (int level = 1; level <= 3; ++level) {
     g.cash = g.prestige_require;

@@ -18,7 +18,7 @@ using testing_support::RecordingCanvas;
 
 class PrestigeViewTest : public testing_support::GameTest {
  protected:
-  panel::MapPanel& panel() { return *game().panel; }
+  panel::MapPanel& panel() { return panel::map_panel_of(game()); }
   void start() {
     launch();
     run(10);

@@ -1,7 +1,7 @@
 // Exported progress as a player moves it: Export from the menu writes every save into one file, byte for
 // byte; Import of that file brings the saves back and restarts the game on them, keeping the progress it
 // replaced; and an import that is wrong in any way changes no file, says why, and leaves the game playing.
-#include "core/progress_transfer.h"
+#include "app/progress_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 #include <sstream>
 #include <utility>
 
-#include "core/progress_file.h"
 #include "killed_file_ops.h"
+#include "play/progress_file.h"
 #include "test_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using core::PauseMenu;
+using app::PauseMenu;
 
 std::string file_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -56,7 +56,7 @@ class ProgressTransferTest : public testing_support::GameTest {
       headless().press_keys_at(session->frames_run() + 1, {.escape = true});
       run(1);
     }
-    const core::MenuBox r = PauseMenu::row(static_cast<int>(item), 1920, 1080);
+    const app::MenuBox r = PauseMenu::row(static_cast<int>(item), 1920, 1080);
     tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     run(2);
   }
@@ -77,7 +77,7 @@ TEST(ProgressNote, OnOneLineThePathIsWhole) {
        "Choose Import progress again to play a.txt or drop another export on this window."},
       {"", ""},
   };
-  for (const auto& [note, line] : cases) EXPECT_EQ(core::one_line(note), line);
+  for (const auto& [note, line] : cases) EXPECT_EQ(app::one_line(note), line);
 }
 
 TEST_F(ProgressTransferTest, ExportHoldsEverySaveAndImportBringsThemBack) {
@@ -89,15 +89,15 @@ TEST_F(ProgressTransferTest, ExportHoldsEverySaveAndImportBringsThemBack) {
       << "the menu names it";
 
   // The export holds the 23 saves as they are on disk, byte for byte (the export saved them first).
-  const core::ProgressRead read = core::read_progress(file_text(file));
+  const play::ProgressRead read = play::read_progress(file_text(file));
   ASSERT_EQ(read.problem, "");
   ASSERT_EQ(read.files.size(), core::kSaveFiles);
-  for (const core::SaveText& f : read.files) EXPECT_EQ(f.text, file_text(folder / f.name)) << f.name;
+  for (const play::SaveText& f : read.files) EXPECT_EQ(f.text, file_text(folder / f.name)) << f.name;
   EXPECT_NE(file_text(folder / "CoreFile.txt").find(" 4321 "), std::string::npos);
   // A copy whose line breaks became "\r\n" on the way reads the same.
   std::string crlf;
   for (char c : file_text(file)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(core::read_progress(crlf).files, read.files);
+  EXPECT_EQ(play::read_progress(crlf).files, read.files);
 
   // Play on and change the progress; Import names the newest export in the folder, and a second Import
   // brings it back.
@@ -109,14 +109,14 @@ TEST_F(ProgressTransferTest, ExportHoldsEverySaveAndImportBringsThemBack) {
   EXPECT_EQ(file_text(folder / "CoreFile.txt"), replaced) << "nothing is read before the second choice";
   choose(PauseMenu::Item::import_progress);
   EXPECT_NE(session->transfer_note().find("imported"), std::string::npos) << session->transfer_note();
-  for (const core::SaveText& f : read.files) EXPECT_EQ(file_text(folder / f.name), f.text) << f.name;
+  for (const play::SaveText& f : read.files) EXPECT_EQ(file_text(folder / f.name), f.text) << f.name;
   run(10);
   EXPECT_EQ(game().g.PERMIT, 4321) << "the game restarted on the imported progress";
   EXPECT_FALSE(session->menu().open());
   // The progress it replaced is kept beside it, ready to import in turn.
   const auto kept = files_starting(folder, "tarrowmark-before-import-");
   ASSERT_EQ(kept.size(), 1u);
-  const core::ProgressRead previous = core::read_progress(file_text(kept.front()));
+  const play::ProgressRead previous = play::read_progress(file_text(kept.front()));
   ASSERT_EQ(previous.problem, "");
   EXPECT_EQ(previous.files[0].text, replaced);
 }
@@ -144,14 +144,14 @@ std::string without(const std::string& text, const std::string& name) {
 // The export with one value of one save replaced (the values of a line counted from 0).
 std::string with_value(const std::string& text, const std::string& name, std::size_t value,
                        const std::string& to) {
-  std::vector<core::SaveText> files = core::read_progress(text).files;
-  for (core::SaveText& f : files) {
+  std::vector<play::SaveText> files = play::read_progress(text).files;
+  for (play::SaveText& f : files) {
     if (f.name != name) continue;
     std::size_t at = 0;
     for (std::size_t i = 0; i < value; ++i) at = f.text.find(' ', at) + 1;
     f.text.replace(at, f.text.find_first_of(" \n", at) - at, to);
   }
-  return core::write_progress(files);
+  return play::write_progress(files);
 }
 
 TEST_F(ProgressTransferTest, DamagedImportChangesNothingAndSaysWhy) {
@@ -186,10 +186,10 @@ TEST_F(ProgressTransferTest, DamagedImportChangesNothingAndSaysWhy) {
        "damaged"},
       {"the first ground past its bankruptcy line",
        [](const std::string& t) { return with_value(t, "0Ground.txt", 5, "-1000000"); }, "bankruptcy line"},
-      {"huge", [](const std::string& t) { return t + std::string(core::kMaxProgressBytes, ' '); }, "larger"},
+      {"huge", [](const std::string& t) { return t + std::string(play::kMaxProgressBytes, ' '); }, "larger"},
   };
   const auto before = folder_files(folder);
-  core::GameController* playing = game().controller;
+  play::GameController* playing = &play::controller_of(game());
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
     const std::string text = d.make(good);
@@ -242,16 +242,16 @@ TEST_F(ProgressTransferTest, AKilledImportLeavesTheOldProgressOrTheNewWhole) {
     {
       runtime::SaveArea killed(folder, false, std::make_unique<testing_support::KilledOps>(steps),
                                [](const std::string&) {});
-      core::import_progress(killed, carried, false, 0);
+      app::import_progress(killed, carried, false, 0);
     }
     {
       // What the next launch does before it reads any save.
       runtime::SaveArea next(folder, false, runtime::make_posix_file_ops(), [](const std::string&) {});
-      core::settle_import(next);
+      play::settle_import(next);
     }
     const std::map<std::string, std::string> now = saves_in(folder);
     EXPECT_TRUE(now == before || now == imported) << "a mixture of the old progress and the new";
-    EXPECT_FALSE(fs::exists(folder / core::kImportCommitFile)) << "the import was not finished";
+    EXPECT_FALSE(fs::exists(folder / play::kImportCommitFile)) << "the import was not finished";
   }
   fs::remove_all(old);
   fs::remove(carried);

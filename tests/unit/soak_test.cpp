@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/state_dump.h"
 #include "core/save_format.h"
-#include "core/state_dump.h"
 #include "core/voyage_format.h"
 #include "expeditions/items.h"
 #include "expeditions/ship.h"
@@ -186,7 +186,7 @@ class Soak : public GameTest {};
 TEST_F(Soak, RandomTappingOverEveryGroundKeepsTheGameWhole) {
   const long frames = soak_frames();
   ASSERT_GT(frames, 0) << "TARROWMARK_SOAK_FRAMES must be a positive whole number";
-  core::GameSession& s = launch(2024);
+  app::GameSession& s = launch(2024);
   RandomHand hand(99);
   bool unlock_pending = true;
   double last_time = 0;
@@ -251,7 +251,7 @@ TEST_F(Soak, RandomTappingOverEveryGroundKeepsTheGameWhole) {
   for (std::size_t i = 0; i < traded.size(); ++i)
     EXPECT_TRUE(traded[i] || stints[i] == 0) << "no purchase in " << stints[i] << " turns on ground " << i;
   ASSERT_TRUE(all_grounds_loaded(game()));
-  for (const auto& [path, value] : core::flat_state(game())) {
+  for (const auto& [path, value] : app::flat_state(game())) {
     if (const double* v = std::get_if<double>(&value)) {
       EXPECT_TRUE(std::isfinite(*v)) << path << " = " << *v;
     }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/pause_menu.h"
-#include "core/pause_menu_view.h"
+#include "app/pause_menu.h"
+#include "app/pause_menu_view.h"
 #include "presentation/text_helpers.h"
 #include "presentation/tutorial_pages.h"
 #include "recording_platform.h"
@@ -35,10 +35,10 @@ TEST_F(StillPictureTest, ThePauseMenuLiesOverTheLastFrameOfTheGame) {
   const double time = game().g.TIME;
   // The gear comes last in the game's frame and is no part of the picture kept.
   testing_support::RecordingCanvas gear;
-  core::draw_gear(gear, 1920, 1080);
+  app::draw_gear(gear, 1920, 1080);
   const std::size_t gear_calls = gear.calls.size();
 
-  const core::MenuBox g = core::PauseMenu::gear(1920, 1080);
+  const app::MenuBox g = app::PauseMenu::gear(1920, 1080);
   const double gx = (g.left + g.right) / 2, gy = (g.top + g.bottom) / 2;
   const long at = session->frames_run() + 1;
   platform.inner_.set_script(
@@ -70,15 +70,15 @@ TEST_F(StillPictureTest, AHelpPageStandsAloneOverATutorialBeingShown) {
   run(90);
   ASSERT_EQ(controller().tutorial, 0);
   const std::vector<presentation::TextPage> pages = session->help_pages();
-  const auto tap_box = [&](const core::MenuBox& b) {
+  const auto tap_box = [&](const app::MenuBox& b) {
     const long at = session->frames_run() + 1;
     const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
     platform.inner_.set_script(
         {{at, runtime::PointerAction::press, x, y}, {at + 1, runtime::PointerAction::release, x, y}});
     run(2);
   };
-  tap_box(core::PauseMenu::gear(1920, 1080));
-  tap_box(core::PauseMenu::row(static_cast<int>(core::PauseMenu::Item::help), 1920, 1080));
+  tap_box(app::PauseMenu::gear(1920, 1080));
+  tap_box(app::PauseMenu::row(static_cast<int>(app::PauseMenu::Item::help), 1920, 1080));
   for (int page = 0; page < 2; ++page) {
     SCOPED_TRACE(page);
     ASSERT_EQ(session->menu().page(), page);

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/game_controller.h"
-#include "core/game_session.h"
+#include "app/game_session.h"
 #include "estates/estate.h"
 #include "grounds/ground.h"
+#include "play/game_controller.h"
 
 namespace testing_support {
 
@@ -32,19 +32,19 @@ class GameTest : public ::testing::Test {
   }
   // Starts (or restarts, as a second launch would) the game on the test's save folder, headless or on the
   // given platform (kept alive by the test).
-  core::GameSession& launch(std::uint64_t seed = 7, runtime::Platform* platform = nullptr) {
+  app::GameSession& launch(std::uint64_t seed = 7, runtime::Platform* platform = nullptr) {
     session.reset();
-    core::GameSession::Config config;
+    app::GameSession::Config config;
     config.save_dir = folder;
     config.seed = seed;
     config.durable = false;
-    session = std::make_unique<core::GameSession>(config, platform);
+    session = std::make_unique<app::GameSession>(config, platform);
     return *session;
   }
   core::Game& game() { return session->game(); }
   grounds::Ground& ground(int i) { return *game().map[static_cast<std::size_t>(i)]; }
   estates::Estate& estate(int g, int i) { return *ground(g).asseti[static_cast<std::size_t>(i)]; }
-  core::GameController& controller() { return *game().controller; }
+  play::GameController& controller() { return play::controller_of(game()); }
   void run(long frames) { session->run(frames); }
   void tap(double x, double y) {
     session->set_script({{session->frames_run() + 1, runtime::PointerAction::press, x, y},
@@ -54,7 +54,7 @@ class GameTest : public ::testing::Test {
   void tap_estate(const estates::Estate& e) { tap(e.x, e.y - 60); }
 
   std::filesystem::path folder;
-  std::unique_ptr<core::GameSession> session;
+  std::unique_ptr<app::GameSession> session;
 };
 
 }  // namespace testing_support

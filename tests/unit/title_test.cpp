@@ -2,8 +2,8 @@
 // room; the whole-game reset returns to the title when the program opened on it.
 #include <gtest/gtest.h>
 
-#include "core/boot_screen.h"
-#include "core/title_screen.h"
+#include "app/boot_screen.h"
+#include "app/title_screen.h"
 #include "grounds/bird_flock.h"
 #include "presentation/sprite_ids.h"
 #include "recording_canvas.h"
@@ -19,12 +19,12 @@ using testing_support::RecordingCanvas;
 class TitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::GameSession::Config config;
+    app::GameSession::Config config;
     config.save_dir = folder;
     config.seed = 11;
     config.durable = false;
     config.title_first = true;
-    session = std::make_unique<core::GameSession>(config);
+    session = std::make_unique<app::GameSession>(config);
   }
   void TearDown() override {
     session.reset();
@@ -53,22 +53,22 @@ class TitleTest : public ::testing::Test {
   bool in_game_room() { return session->game().controller != nullptr; }
 
   std::filesystem::path folder = testing_support::fresh_folder();
-  std::unique_ptr<core::GameSession> session;
+  std::unique_ptr<app::GameSession> session;
 };
 
 TEST_F(TitleTest, OpensOnTheTitleAndAPressInTheFirstFrameStartsTheGame) {
-  ASSERT_NE(find<core::TitleScreen>(), nullptr);
+  ASSERT_NE(find<app::TitleScreen>(), nullptr);
   EXPECT_FALSE(in_game_room());
   press_next_frame();
   session->run(1);
   EXPECT_TRUE(in_game_room());
-  EXPECT_EQ(find<core::TitleScreen>(), nullptr);
+  EXPECT_EQ(find<app::TitleScreen>(), nullptr);
 }
 
 TEST_F(TitleTest, WaitsWithoutAPress) {
   session->run(90);
   EXPECT_FALSE(in_game_room());
-  EXPECT_NE(find<core::TitleScreen>(), nullptr);
+  EXPECT_NE(find<app::TitleScreen>(), nullptr);
 }
 
 TEST_F(TitleTest, FlocksKeepComingFromTheBottomRight) {
@@ -95,7 +95,7 @@ TEST_F(TitleTest, FlocksKeepComingFromTheBottomRight) {
 }
 
 TEST_F(TitleTest, TitleBirdsFlyUpLeftMirroredAndSilent) {
-  auto* title = find<core::TitleScreen>();
+  auto* title = find<app::TitleScreen>();
   ASSERT_NE(title, nullptr);
   title->timer[0] = 1;
   session->run(1);
@@ -118,7 +118,7 @@ TEST_F(TitleTest, TitleBirdsFlyUpLeftMirroredAndSilent) {
 }
 
 TEST_F(TitleTest, DrawsNameMakerPromptCreditAndAGround) {
-  auto* title = find<core::TitleScreen>();
+  auto* title = find<app::TitleScreen>();
   ASSERT_NE(title, nullptr);
   RecordingCanvas canvas;
   title->draw_world(canvas);
@@ -166,13 +166,13 @@ TEST(TitleWhileArtComes, ShowsAGroundItHasAndWaitsForTheRest) {
   const std::filesystem::path folder = testing_support::fresh_folder();
   testing_support::RecordingPlatform platform;
   platform.canvas_.art_here_only = [](int, double frame) { return frame == 3; };
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = folder;
   config.seed = 11;
   config.durable = false;
   config.title_first = true;
   {
-    core::GameSession session(config, &platform);
+    app::GameSession session(config, &platform);
     auto press = [&] {
       const long f = session.frames_run();
       platform.inner_.set_script({{f + 1, runtime::PointerAction::press, 600, 600},
@@ -197,22 +197,22 @@ TEST_F(TitleTest, WholeGameResetReturnsToTheTitle) {
   ASSERT_TRUE(in_game_room());
   session->game().reset_whole_game();
   session->run(1);
-  EXPECT_NE(find<core::TitleScreen>(), nullptr);
+  EXPECT_NE(find<app::TitleScreen>(), nullptr);
   EXPECT_FALSE(in_game_room());
   EXPECT_FALSE(session->saves().exists("CoreFile.txt"));
 }
 
 TEST_F(TitleTest, BootScreenWaitsAHundredFramesAfterTheLastPress) {
   core::Game& game = session->game();
-  session->world().restart([&game](runtime::World& w) { core::start_boot_room(game, w); });
+  session->world().restart([&game](runtime::World& w) { app::start_boot_room(game, w); });
   session->run(1);
-  ASSERT_NE(find<core::BootScreen>(), nullptr);
+  ASSERT_NE(find<app::BootScreen>(), nullptr);
   session->run(200);
   EXPECT_FALSE(in_game_room()) << "nothing happens without a press";
 
   press_next_frame();
   session->run(1);
-  EXPECT_EQ(find<core::BootScreen>()->sprite, static_cast<int>(Sprite::ground));
+  EXPECT_EQ(find<app::BootScreen>()->sprite, static_cast<int>(Sprite::ground));
   session->run(60);
   press_next_frame();  // starts the wait again
   session->run(1);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/state_dump.h"
+#include "app/state_dump.h"
 #include "panel/map_panel.h"
 #include "test_session.h"
 
@@ -75,13 +75,13 @@ TEST_F(WholePath, TradeForPermitsThenUnlockAndEnterTheDesert) {
   EXPECT_NEAR(game().g.CAMERAX, 960 - 360, 3);
 
   // The recorded presses alone replay the same path.
-  const auto final_state = core::flat_state(game());
+  const auto final_state = app::flat_state(game());
   const long frames = session->frames_run();
   std::filesystem::remove_all(folder);
   launch(21);
   session->set_script(recorded);
   run(frames);
-  EXPECT_EQ(core::flat_state(game()), final_state);
+  EXPECT_EQ(app::flat_state(game()), final_state);
 }
 
 }  // namespace

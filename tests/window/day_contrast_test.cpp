@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_session.h"
-#include "core/pause_menu.h"
+#include "app/game_session.h"
+#include "app/pause_menu.h"
 #include "presentation/contrast.h"
 #include "presentation/daylight.h"
 #include "presentation/game_assets.h"
@@ -60,8 +60,8 @@ void check_across_the_day(const std::string& settings, double ratio) {
   options.first_drawn_frame = 1 << 30;
   // The tutorial stays on its first page over the first day; then the map opens and, in the second day,
   // the help pages of the pause menu.
-  const core::MenuBox gear = core::PauseMenu::gear(1920, 1080);
-  const core::MenuBox help = core::PauseMenu::row(static_cast<int>(core::PauseMenu::Item::help), 1920, 1080);
+  const app::MenuBox gear = app::PauseMenu::gear(1920, 1080);
+  const app::MenuBox help = app::PauseMenu::row(static_cast<int>(app::PauseMenu::Item::help), 1920, 1080);
   auto tap = [&](long f, double x, double y) {
     options.script.push_back({f, runtime::PointerAction::press, x, y});
     options.script.push_back({f + 1, runtime::PointerAction::release, x, y});
@@ -77,11 +77,11 @@ void check_across_the_day(const std::string& settings, double ratio) {
   runtime::LayoutReport report;
   shots.set_layout_report(&report);
   shots.set_text_hidden(true);
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = folder;
   config.seed = 5;
   config.durable = false;
-  core::GameSession session(config, platform.get());
+  app::GameSession session(config, platform.get());
   // Noon, dusk, night falling, deepest night, dawn; the same on the map; the help page at dusk.
   const std::vector<long> frames{150, 300, 330, 450, 590, 750, 900, 1050, 1190, 1210};
   int checked = 0;

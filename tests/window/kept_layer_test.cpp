@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_session.h"
+#include "app/game_session.h"
 #include "presentation/game_assets.h"
 #include "runtime/window/window_backend.h"
 
@@ -57,11 +57,11 @@ std::vector<std::vector<std::uint32_t>> play(bool kept_layer, const fs::path& fo
   std::unique_ptr<runtime::Platform> platform = runtime::make_window_platform(options);
   std::vector<std::vector<std::uint32_t>> shots;
   if (!platform) return shots;
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = folder / (kept_layer ? "kept" : "plain");
   config.seed = 21;
   config.durable = false;
-  core::GameSession session(config, platform.get());
+  app::GameSession session(config, platform.get());
   session.set_script(options.script);
   const fs::path file = folder / "shot.png";
   for (long shot : kShots) {

@@ -12,8 +12,8 @@
 #include <regex>
 #include <string>
 
-#include "core/game_session.h"
-#include "core/pause_menu.h"
+#include "app/game_session.h"
+#include "app/pause_menu.h"
 #include "grounds/ground.h"
 #include "panel/map_panel.h"
 #include "presentation/game_assets.h"
@@ -62,11 +62,11 @@ std::vector<std::string> layouts(runtime::Size window, const std::string& settin
   auto& shots = dynamic_cast<runtime::window::OffscreenPlatform&>(*platform);
   shots.set_window_pixels(window);
   platform->report_layout();
-  core::GameSession::Config config;
+  app::GameSession::Config config;
   config.save_dir = folder;
   config.seed = 9;
   config.durable = false;
-  core::GameSession session(config, platform.get());
+  app::GameSession session(config, platform.get());
   std::vector<std::string> out;
   session.run(60);
   out.push_back(platform->layout_json(session.game().ui.scale));

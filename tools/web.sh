@@ -62,7 +62,7 @@ for font in DejaVuSans DejaVuSans-Bold; do
   python3 tools/subset_font.py "/usr/share/fonts/truetype/dejavu/$font.ttf" "$site/$font.ttf"
   gzip -9 -n "$site/$font.ttf"
 done
-cp web/page/index.html web/page/manifest.webmanifest "$site/"
+cp web/page/index.html web/page/manifest.webmanifest web/page/saves.js "$site/"
 mkdir -p "$site/bench"
 cp build-web/wasm/tarrowmark_render_bench.js build-web/wasm/tarrowmark_render_bench.wasm "$site/bench/"
 # The page's bars know every file's size beforehand.

@@ -2,7 +2,8 @@
 // sale is in the browser's storage after each way a page can end (the tab closed, the browser quit, a
 // reload, the page hidden and then the browser killed) 100 ms and 1 s after it; a second tab says the game
 // is open in the first and plays only when asked, the first then saving, stopping and saying so; storage
-// refused (no room) says "Progress is not being saved". A browser quit 100 ms after a trade is recorded, not failed.
+// refused (no room) says "Progress is not being saved"; a copy that fails part-way leaves nothing of itself
+// in the storage, and the next one brings the storage to the game's files exactly, removed files included.
 // Called by play_in_browser.js with its helpers; returns its figures.
 'use strict';
 
@@ -116,11 +117,8 @@ async function endings(puppeteer, launchOptions, url, helpers) {
       const stored = sites(await storedFile(page, '0Asset.txt'));
       const kept = values(ground)[5] === done.cash && (selling || stored[done.index][16] === 1);
       table[kind + ', ' + delay + ' ms'] = kept;
-      // A browser quit within a tenth of a second may still end the copy into its storage under way: that
-      // case is recorded in the figures and said, not failed, until the copy is quicker.
-      const said = 'the ' + (selling ? 'sale' : 'purchase') + ' was lost: ' + kind + ' ' + delay + ' ms after it';
-      if (!kept && kind === 'browser quit' && delay === 100) helpers.log('NOTE: ' + said);
-      else if (!kept) fail(said + ' (stored cash ' + values(ground)[5] + ', not ' + done.cash + ')');
+      if (!kept) fail('the ' + (selling ? 'sale' : 'purchase') + ' was lost: ' + kind + ' ' + delay +
+        ' ms after it (stored cash ' + values(ground)[5] + ', not ' + done.cash + ')');
       await browser.close();
       selling = !selling;
     }
@@ -185,12 +183,77 @@ async function storageFull(browser, url, { until, sleep, fail }) {
   await context.close();
 }
 
+// Every file under /saves and every entry the browser's storage holds for it, with their texts.
+const folderAndStore = (page) => page.evaluate(() => new Promise((done) => {
+  const folder = {};
+  for (const name of FS.readdir('/saves'))
+    if (FS.isFile(FS.stat('/saves/' + name).mode)) folder['/saves/' + name] = FS.readFile('/saves/' + name, { encoding: 'utf8' });
+  const open = indexedDB.open('/saves');
+  open.onsuccess = () => {
+    const stored = {};
+    const cursor = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').openCursor();
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) return done({ folder, stored });
+      stored[at.key] = at.value.contents ? new TextDecoder().decode(at.value.contents) : null;
+      at.continue();
+    };
+  };
+}));
+const settled = (page) => page.evaluate(() => Module.savesStored === Module.savesStarted);
+
+// A copy whose write of the first ground's cash fails inside the storage (a key it may only add, not
+// replace) after the estate list went in: nothing of it is kept, and once writes work again the next copy
+// leaves the storage holding the game's files exactly, a file removed meanwhile removed there too.
+async function wholeOrNothing(browser, url, helpers) {
+  const { until, fail } = helpers;
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kPhone);
+  await play(page, url, helpers);
+  await page.evaluate(() => {
+    FS.writeFile('/saves/Removed.txt', 'removed later');
+    Module.persistSaves();
+  });
+  await until('every copy stored', () => settled(page), 5);
+  if (!(await folderAndStore(page)).stored['/saves/Removed.txt']) fail('a new file did not reach the storage');
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.restorePut = () => { IDBObjectStore.prototype.put = put; };
+    IDBObjectStore.prototype.put = function (value, key) {
+      return key === '/saves/0Ground.txt' ? this.add(value, key) : put.call(this, value, key);
+    };
+  });
+  const done = await trade(page, false, helpers);
+  await until('the copies of the purchase refused', () => settled(page), 5);
+  if (!(await page.evaluate(() => Module.storeFailing))) fail('a copy refused part-way was taken as stored');
+  const refused = await folderAndStore(page);
+  if (sites(refused.stored['/saves/0Asset.txt'])[done.index][16] === 1)
+    fail('a copy refused part-way left its estate list in the storage, beside the cash before it');
+  // The game stands still, so that its files stay as the last copy took them.
+  await page.evaluate(() => {
+    restorePut();
+    Browser.mainLoop.pause();
+    FS.unlink('/saves/Removed.txt');
+    Module._tarrowmark_page_hidden();  // saves everything and copies it
+  });
+  await until('every copy stored', () => settled(page), 5);
+  const { folder, stored } = await folderAndStore(page);
+  if (await page.evaluate(() => Module.storeFailing)) fail('the storage still failing once writes work again');
+  for (const key of new Set([...Object.keys(folder), ...Object.keys(stored)]))
+    if (folder[key] !== stored[key]) fail('after a refused copy the storage holds ' + key + ' as ' +
+      JSON.stringify(stored[key]) + ', the game\'s files as ' + JSON.stringify(folder[key]));
+  await context.close();
+}
+
 module.exports = async function lastingInBrowser(puppeteer, launchOptions, browser, url, out, helpers) {
   ({ saveFile, storedFile } = helpers);
   await twoTabs(browser, url, out, helpers);
   helpers.log('a second tab plays only when asked, and the first then stops with its progress saved');
   await storageFull(browser, url, helpers);
   helpers.log('storage that takes nothing is said on the screen');
+  await wholeOrNothing(browser, url, helpers);
+  helpers.log('a copy refused part-way leaves nothing of itself, and the next brings the storage to the files');
   const table = await endings(puppeteer, launchOptions, url, helpers);
   helpers.log('a trade kept in storage, by how the page ended and how long after: ' + JSON.stringify(table));
   return { trade_kept: table };

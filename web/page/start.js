@@ -2,7 +2,7 @@
 // and the fonts first, with the loading screen's bar following their bytes, and the rest of the art while
 // the title plays; places them in the game's file system with the saves from the browser's storage, then
 // runs tarrowmark.js. A download that fails says so and tries again when asked. The game's saves are copied
-// back into that storage after every frame that saved. A phone held upright holds the game still. One tab
+// back into that storage after every frame that saved (saves.js). A phone held upright holds the game still. One tab
 // plays at a time: another says so and takes the game over only when asked.
 'use strict';
 
@@ -131,10 +131,12 @@ function askToKeepStorage() {
   navigator.storage.persist().then((kept) => { Module.storageKept = kept; }, () => {});
 }
 
+const saves = lastingFolder('/saves');
+
 function copySaves() {
   syncing++;
   Module.savesStarted++;
-  FS.syncfs(false, (err) => {
+  saves.copy((err) => {
     syncing--;
     // Storage full or refused: the game says that progress is not being saved until a copy works again.
     Module.storeFailing = !!err;
@@ -219,8 +221,8 @@ var Module = {
   canvas: canvas,
   arguments: kBench ? ['--driver', 'opengles2', '--frames', '60', '--warmup', '20'] : ['--save-dir', '/saves'],
   // For the page's tests: copies of the saves begun, and those that have reached the browser's storage. A
-  // copy reads the files as they are when it stores them, so once every copy begun is stored, the storage
-  // holds every save made before.
+  // copy takes the files as they are when it begins, and every save begins one or has one follow it, so
+  // once every copy begun is stored, the storage holds every save made before.
   savesStarted: 0,
   savesStored: 0,
   // Whether the game opens before the rest of the art is here (the window asks once, as it opens).
@@ -230,12 +232,12 @@ var Module = {
     FS.mkdir('/saves');
     FS.mount(IDBFS, {}, '/saves');
     // Read once this tab is the one that plays.
-    const saves = playing.then(() => new Promise((done) => FS.syncfs(true, (err) => {
+    const read = playing.then(() => new Promise((done) => saves.read((err) => {
       if (err) console.warn('the saves could not be read from the browser\'s storage', err);
       Module.storeFailing = !!err;
       done();
     })));
-    Promise.all([saves, ...titleDownloads]).then(([, ...data]) => {
+    Promise.all([read, ...titleDownloads]).then(([, ...data]) => {
       kTitleFiles.forEach(([, path], i) => path && place(path, data[i]));
       titlePlaced = true;
       if (restData) giveRest();

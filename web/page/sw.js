@@ -4,7 +4,7 @@
 'use strict';
 
 const kCache = 'tarrowmark-VERSION';
-const kFiles = ['./', 'index.html', 'start.js', 'tarrowmark.js.gz', 'tarrowmark.wasm.gz', 'title.pack', 'sprites.pack',
+const kFiles = ['./', 'index.html', 'saves.js', 'start.js', 'tarrowmark.js.gz', 'tarrowmark.wasm.gz', 'title.pack', 'sprites.pack',
   'DejaVuSans.ttf.gz', 'DejaVuSans-Bold.ttf.gz', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
   'icon-maskable.png'];
 

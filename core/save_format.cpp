@@ -10,19 +10,6 @@ namespace core {
 
 namespace {
 
-// Amounts of money and resources, prices, permits: finite, and far beyond what a game at the highest
-// prestige level reaches, so that products of two of them stay finite.
-constexpr ValueRange kAmount{-1e60, 1e60, false};
-// Counters and timers in frames: exact in a double and far beyond any lifespan.
-constexpr ValueRange kFrames{-1e15, 1e15, false};
-// A countdown of whole frames that runs down by one each frame and stops at 0.
-constexpr ValueRange kCountdown{0, 1e15, true};
-constexpr ValueRange kFlag{0, 1, true};
-// Small codes and indices (states, kinds, types): whole.
-constexpr ValueRange kCode{-1e6, 1e6, true};
-// A timer: frames left, or -1 when off.
-constexpr ValueRange kTimer{-1, 1e15, false};
-
 constexpr std::size_t kMaxInventory = 6;
 constexpr double kLastItemId = 15;
 
@@ -104,77 +91,6 @@ double ValueRange::nearest(double v) const {
   return whole ? std::clamp(std::round(v), std::ceil(lo), std::floor(hi)) : v;
 }
 
-const std::array<ValueRange, kCoreValues> kCoreRanges = {
-    ValueRange{0, 5, true},                   // tutorial
-    ValueRange{0, 9007199254740991.0, true},  // TIME: every frame must still count, below 2^53
-    kAmount,                                  // PERMIT
-    kCountdown,                               // object_complete
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,  // the resources
-};
-
-const std::array<ValueRange, kGroundValues> kGroundRanges = {
-    kFlag,                              // unlock
-    kFrames,                            // runner
-    kFrames,                            // brunner
-    ValueRange{0, kMaxPrestige, true},  // prestige
-    ValueRange{0, 3, true},             // animation
-    kAmount,                            // cash
-    kAmount,                            // previous
-    ValueRange{0, 1e6, true},           // tutorial (level guide)
-    kAmount,                            // water
-    kAmount,
-    kCountdown,  // sell bonus value and duration
-    kAmount,
-    kCountdown,  // rise bonus
-    kAmount,
-    kCountdown,  // drop bonus
-    kAmount,
-    kCountdown,                     // rent bonus
-    kAmount,                        // the objective's text slot, discarded
-    ValueRange{0, 1e6, true},       // objective kind code
-    kAmount,                        // amount still to do
-    kAmount,                        // reward
-    kAmount,                        // spare
-    ValueRange{-1e15, 1e15, true},  // objective_cool: at or below 0 it has run out
-    kFlag,                          // reset
-    kAmount,                        // count_money
-    kAmount,                        // money
-};
-
-const std::array<ValueRange, kAssetValues> kAssetRanges = {
-    kCode,  // stat
-    kTimer,
-    kTimer,
-    kTimer,                        // timers 1 to 3
-    ValueRange{-1, 1e6, true},     // sprite, vetted further by the caller
-    ValueRange{0, 1e6, false},     // frame index
-    ValueRange{-1e6, 1e6, false},  // frame speed
-    kAmount,                       // trend
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,
-    kAmount,                   // price, changed_price, cost, real_price, profit, increment
-    kFrames,                   // runner
-    kFrames,                   // hold
-    kCode,                     // owner
-    ValueRange{0, 1e6, true},  // type
-    kCode,                     // animation
-    kFrames,                   // count
-    kFrames,                   // lifespan
-    kAmount,                   // water
-    kFrames,                   // buildblock
-};
-
 std::string format_core(const CoreValues& values) {
   std::string out;
   append_values(out, values, kCoreRanges);
@@ -233,7 +149,6 @@ std::string format_assets(const std::vector<AssetValues>& estates) {
 
 std::optional<std::vector<AssetValues>> parse_assets(std::string_view text, std::size_t estates,
                                                      const std::function<bool(double)>& sprite_ok) {
-  constexpr std::size_t kSprite = 4;
   std::vector<AssetValues> out;
   out.reserve(estates);
   while (out.size() < estates) {
@@ -254,7 +169,7 @@ std::optional<std::vector<AssetValues>> parse_assets(std::string_view text, std:
     }
     for (std::size_t i = 0; i < kAssetValues; ++i)
       if (!kAssetRanges[i].holds(values[i])) return std::nullopt;
-    if (sprite_ok && !sprite_ok(values[kSprite])) return std::nullopt;
+    if (sprite_ok && !sprite_ok(values[kAssetSprite])) return std::nullopt;
     out.push_back(values);
   }
   return out;

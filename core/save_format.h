@@ -29,15 +29,34 @@ struct ValueRange {
   double nearest(double v) const;
 };
 
+// Amounts of money and resources, prices, permits: finite, and far beyond what a game at the highest
+// prestige level reaches, so that products of two of them stay finite.
+constexpr ValueRange kAmount{-1e60, 1e60, false};
+// Counters and timers in frames: exact in a double and far beyond any lifespan.
+constexpr ValueRange kFrames{-1e15, 1e15, false};
+// A countdown of whole frames that runs down by one each frame and stops at 0.
+constexpr ValueRange kCountdown{0, 1e15, true};
+constexpr ValueRange kFlag{0, 1, true};
+// Small codes and indices (states, kinds, types): whole.
+constexpr ValueRange kCode{-1e6, 1e6, true};
+// A timer: frames left, or -1 when off.
+constexpr ValueRange kTimer{-1, 1e15, false};
+// The highest prestige level a ground file may hold.
+constexpr double kMaxPrestige = 100;
+
 using CoreValues = std::array<double, kCoreValues>;
 using GroundValues = std::array<double, kGroundValues>;
 using AssetValues = std::array<double, kAssetValues>;
 
+// The range of each value, in file order. Each comes from the table of the record that keeps it (the game
+// controller's, the ground's, the estate's), which defines it.
 extern const std::array<ValueRange, kCoreValues> kCoreRanges;
 extern const std::array<ValueRange, kGroundValues> kGroundRanges;
 extern const std::array<ValueRange, kAssetValues> kAssetRanges;
-// The highest prestige level a ground file may hold.
-constexpr double kMaxPrestige = 100;
+// Places on an asset line read outside the estate: the sprite number, which the caller's `sprite_ok` vets,
+// and the owner and resale price, which the first ground's bankruptcy check sums. The estate's table checks
+// that it keeps them there.
+constexpr std::size_t kAssetSprite = 4, kAssetOwner = 16, kAssetRealPrice = 11;
 
 // Splits off the text up to the next line break; nothing when the text has no line break left.
 std::optional<std::string_view> take_line(std::string_view& text);
@@ -55,7 +74,7 @@ std::optional<std::vector<double>> parse_inventory(std::string_view text);
 
 // "{index}Asset.txt": one line of 23 values per estate, in layout order. A line with fewer values, or fewer
 // lines than `estates`, or a value out of range makes the file unreadable; values past the 23rd of a line and
-// lines past the last estate are ignored. `sprite_ok` vets value 5 (the sprite number).
+// lines past the last estate are ignored. `sprite_ok` vets the sprite number.
 std::string format_assets(const std::vector<AssetValues>& estates);
 std::optional<std::vector<AssetValues>> parse_assets(std::string_view text, std::size_t estates,
                                                      const std::function<bool(double)>& sprite_ok);

@@ -1,4 +1,4 @@
-// Writer and strict reader of the ship's voyage file, with the range of every value it holds.
+// Writer and strict reader of the ship's voyage file.
 #include "core/voyage_format.h"
 
 #include <algorithm>
@@ -10,40 +10,7 @@ namespace core {
 
 namespace {
 
-// Rum and gold on board: finite and far beyond any load, find or trade.
-constexpr ValueRange kCargoAmount{-1e15, 1e15, false};
-constexpr ValueRange kMiles{0, 1e15, false};
-constexpr ValueRange kFrames{0, 9007199254740991.0, true};
-constexpr ValueRange kSmall{0, 1e6, true};
-
 constexpr ValueRange kCargoId{0, 15, true};
-
-}  // namespace
-
-const std::array<ValueRange, kVoyageValues> kVoyageRanges = {{
-    {0, 2, true},      // stat: docked, at sea, home again
-    {-1, 1, true},     // ship_route
-    kMiles,            // ship_dist
-    {1e-9, 1, false},  // ship_speed: the way home is reckoned by dividing by it
-    kCargoAmount,      // ship_rum
-    kCargoAmount,      // ship_gold
-    kFrames,           // ship_time
-    kSmall,            // ship_cool
-    {0, 2, true},      // backing
-    {0, 2, true},      // event
-    {-1, 3, true},     // event_order
-    kFrames,           // event_runner
-    kSmall,            // event_end
-    {0, 1, true},      // next_event
-    kMiles,            // target
-    {0, 2, true},      // port
-    kSmall,            // port_rum_ava
-    {-1, 15, true},    // item_found: rum, gold or an item id
-    kSmall,            // found_amount
-    {-1, 1e6, true},   // event timer
-}};
-
-namespace {
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r';

@@ -16,30 +16,6 @@ namespace core {
 constexpr const char* kVoyageFile = "Voyage.txt";
 
 constexpr std::size_t kVoyageValues = 20;
-// The order of the fixed values on the first line.
-enum class VoyageValue : std::size_t {
-  stat,
-  ship_route,
-  ship_dist,
-  ship_speed,
-  ship_rum,
-  ship_gold,
-  ship_time,
-  ship_cool,
-  backing,
-  event,
-  event_order,
-  event_runner,
-  event_end,
-  next_event,
-  target,
-  port,
-  port_rum_ava,
-  item_found,
-  found_amount,
-  event_timer,  // frames left, -1 when off
-};
-
 // The longest voyage log the file keeps: a real voyage writes a small part of it. A longer log is written
 // from a line break near its end, so the file stays readable.
 constexpr std::size_t kMaxVoyageLog = 65536;
@@ -47,15 +23,12 @@ constexpr std::size_t kMaxVoyageLog = 65536;
 constexpr std::size_t kMaxVoyageCargo = 100000;
 
 struct VoyageRecord {
-  std::array<double, kVoyageValues> values{};
-  std::vector<double> cargo;  // whole ids 0 (the placeholder) to 15
-  std::string log;            // printable ASCII only
-
-  double& operator[](VoyageValue v) { return values[static_cast<std::size_t>(v)]; }
-  double operator[](VoyageValue v) const { return values[static_cast<std::size_t>(v)]; }
+  std::array<double, kVoyageValues> values{};  // the ship's fixed values, in file order
+  std::vector<double> cargo;                   // whole ids 0 (the placeholder) to 15
+  std::string log;                             // printable ASCII only
 };
 
-// The range of each fixed value, in the order above.
+// The range of each fixed value, in file order; the ship's table defines them.
 extern const std::array<ValueRange, kVoyageValues> kVoyageRanges;
 
 std::string format_voyage(const VoyageRecord& voyage);

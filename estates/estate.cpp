@@ -9,6 +9,7 @@
 #include "core/room_links.h"
 #include "core/shared_state.h"
 #include "estates/estate_catalogue.h"
+#include "estates/estate_fields.h"
 #include "estates/estate_layout.h"
 #include "estates/estate_rules.h"
 #include "estates/estate_view.h"
@@ -287,38 +288,12 @@ void Estate::draw_world(runtime::Canvas& canvas) {
   draw_estate_bars(*this, canvas);
 }
 
-std::array<double, 23> Estate::saved_values() const {
-  return {stat,     timer[1],    timer[2],  timer[3],  static_cast<double>(sprite),
-          frame,    frame_speed, trend,     price,     changed_price,
-          cost,     real_price,  profit,    increment, runner,
-          hold,     owner,       type,      animation, count,
-          lifespan, water,       buildblock};
+core::AssetValues Estate::saved_values() const {
+  return kEstateFields.save(*this);
 }
 
-void Estate::restore(const std::array<double, 23>& v) {
-  stat = v[0];
-  timer[1] = v[1];
-  timer[2] = v[2];
-  timer[3] = v[3];
-  sprite = static_cast<int>(v[4]);
-  frame = v[5];
-  frame_speed = v[6];
-  trend = v[7];
-  price = v[8];
-  changed_price = v[9];
-  cost = v[10];
-  real_price = v[11];
-  profit = v[12];
-  increment = v[13];
-  runner = v[14];
-  hold = v[15];
-  owner = v[16];
-  type = v[17];
-  animation = v[18];
-  count = v[19];
-  lifespan = v[20];
-  water = v[21];
-  buildblock = v[22];
+void Estate::restore(const core::AssetValues& values) {
+  kEstateFields.restore(*this, values);
   // The file keeps neither the catalogue figures nor the lifespan timer: take the figures of the restored
   // type (keeping the saved price step) and let a standing building live its lifespan again.
   const double saved_increment = increment;
@@ -332,42 +307,7 @@ void Estate::restore(const std::array<double, 23>& v) {
 }
 
 void Estate::describe(runtime::FieldSink& out) const {
-  out.number("order", order);
-  out.number("index", index);
-  out.number("x", x);
-  out.number("y", y);
-  out.number("stat", stat);
-  out.number("type", type);
-  out.number("sprite", sprite);
-  out.number("frame", frame);
-  out.number("frame_speed", frame_speed);
-  out.number("animation", animation);
-  out.number("level", level);
-  out.number("min_cost", min_cost);
-  out.number("max_cost", max_cost);
-  out.number("increment", increment);
-  out.number("trend", trend);
-  out.number("price", price);
-  out.number("real_price", real_price);
-  out.number("changed_price", changed_price);
-  out.number("cost", cost);
-  out.number("profit", profit);
-  out.number("runner", runner);
-  out.number("refresh", refresh);
-  out.number("price_refresh", price_refresh);
-  out.number("owner", owner);
-  out.number("hold", hold);
-  out.number("count", count);
-  out.number("buildblock", buildblock);
-  out.number("lifespan", lifespan);
-  out.number("timer_1", timer[1]);
-  out.number("timer_3", timer[3]);
-  out.number("timer_4", timer[4]);
-  out.number("water", water);
-  out.number("darkness", darkness);
-  out.number("rental", rental);
-  out.number("blend", blend.rgb());
-  out.number("active", active() ? 1 : 0);
+  kEstateFields.describe(*this, out);
 }
 
 }  // namespace estates

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/save_format.h"
 #include "runtime/entity.h"
 
 namespace grounds {
@@ -44,8 +45,8 @@ class Estate final : public runtime::Entity {
   void describe(runtime::FieldSink& out) const override;
 
   // The 23 values of a line of "{index}Asset.txt", and reading them back.
-  std::array<double, 23> saved_values() const;
-  void restore(const std::array<double, 23>& values);
+  core::AssetValues saved_values() const;
+  void restore(const core::AssetValues& values);
 
   grounds::Ground& ground() const { return *par; }
   core::Game& game() const { return game_; }

@@ -7,6 +7,7 @@
 #include "expeditions/expedition_panel.h"
 #include "expeditions/items.h"
 #include "expeditions/sea_events.h"
+#include "expeditions/ship_fields.h"
 #include "grounds/ground.h"
 #include "grounds/objective_record.h"
 #include "presentation/sprite_ids.h"
@@ -147,27 +148,7 @@ void Ship::draw_screen(runtime::Canvas& canvas) {
 }
 
 void Ship::describe(runtime::FieldSink& out) const {
-  out.number("stat", stat);
-  out.number("ship_route", ship_route);
-  out.number("ship_dist", ship_dist);
-  out.number("ship_speed", ship_speed);
-  out.number("ship_rum", ship_rum);
-  out.number("ship_gold", ship_gold);
-  out.number("ship_time", ship_time);
-  out.number("ship_cool", ship_cool);
-  out.number("backing", backing);
-  out.number("cargo", static_cast<double>(ship.size()) - 1);
-  out.number("event", event);
-  out.number("event_order", event_order);
-  out.number("event_runner", event_runner);
-  out.number("event_timer", timer[0]);
-  out.number("next_event", next_event);
-  out.number("target", target);
-  out.number("port", port);
-  out.number("show_ship", show_ship);
-  out.number("runner", runner);
-  out.number("scroll", scroll);
-  out.text("event_log", event_log);
+  kShipFields.describe(*this, out);
 }
 
 }  // namespace expeditions

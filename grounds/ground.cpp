@@ -12,6 +12,7 @@
 #include "core/shared_state.h"
 #include "grounds/bird_flock.h"
 #include "grounds/ground_catalogue.h"
+#include "grounds/ground_fields.h"
 #include "grounds/ground_rules.h"
 #include "grounds/ground_view.h"
 #include "grounds/level_guide.h"
@@ -78,61 +79,12 @@ void Ground::build_self() {
   set_up_type(*this);
 }
 
-std::array<double, 26> Ground::saved_values() const {
-  return {unlock,
-          runner,
-          brunner,
-          prestige,
-          animation,
-          cash,
-          previous,
-          tutorial,
-          water,
-          sell_bonus_value,
-          sell_bonus_durat,
-          rise_bonus_value,
-          rise_bonus_durat,
-          drop_bonus_value,
-          drop_bonus_durat,
-          rent_bonus_value,
-          rent_bonus_durat,
-          0,  // the objective's text is never kept
-          objective.code,
-          objective.amount,
-          objective.reward,
-          objective.spare,
-          objective_cool,
-          reset,
-          count_money,
-          money};
+core::GroundValues Ground::saved_values() const {
+  return kGroundFields.save(*this);
 }
 
-void Ground::restore(const std::array<double, 26>& s) {
-  unlock = s[0];
-  runner = s[1];
-  brunner = s[2];
-  prestige = s[3];
-  animation = s[4];
-  cash = s[5];
-  previous = s[6];
-  tutorial = s[7];
-  water = s[8];
-  sell_bonus_value = s[9];
-  sell_bonus_durat = s[10];
-  rise_bonus_value = s[11];
-  rise_bonus_durat = s[12];
-  drop_bonus_value = s[13];
-  drop_bonus_durat = s[14];
-  rent_bonus_value = s[15];
-  rent_bonus_durat = s[16];
-  objective.code = s[18];
-  objective.amount = s[19];
-  objective.reward = s[20];
-  objective.spare = s[21];
-  objective_cool = s[22];
-  reset = s[23];
-  count_money = s[24];
-  money = s[25];
+void Ground::restore(const core::GroundValues& values) {
+  kGroundFields.restore(*this, values);
 }
 
 void Ground::save_scene() {
@@ -184,11 +136,12 @@ bool past_bankruptcy_line(double index, double bankrupt, const core::GroundValue
                           const std::optional<std::vector<core::AssetValues>>& lines) {
   // Only the first ground's bankruptcy resets the game; any other ground may be saved bankrupt, locked.
   if (index != kWoodyPlain) return false;
-  constexpr std::size_t kCash = 5, kPrestige = 3, kRealPrice = 11, kOwner = 16;
+  constexpr std::size_t kCash = *kGroundFields.slot_of("cash"),
+                        kPrestige = *kGroundFields.slot_of("prestige");
   double worth = values[kCash];
   if (lines)
     for (const core::AssetValues& e : *lines)
-      if (e[kOwner] != 0) worth += e[kRealPrice];
+      if (e[core::kAssetOwner] != 0) worth += e[core::kAssetRealPrice];
   // A ground that took a prestige played under its restart line, which may be lower than the built one.
   const double line = values[kPrestige] > 0 ? std::min(bankrupt, restart_bankrupt(index)) : bankrupt;
   return worth < line;
@@ -364,64 +317,7 @@ void Ground::draw_screen(runtime::Canvas& canvas) {
 }
 
 void Ground::describe(runtime::FieldSink& out) const {
-  out.number("index", index);
-  out.number("unlock", unlock);
-  out.number("perm", perm);
-  out.number("locationx", locationx);
-  out.number("locationy", locationy);
-  out.number("x", x);
-  out.number("y", y);
-  out.number("animation", animation);
-  out.number("runner", runner);
-  out.number("scale", scale);
-  out.number("alpha", alpha);
-  out.number("tutorial", tutorial);
-  out.number("dialog", dialog);
-  out.number("ani_runner", ani_runner);
-  out.number("showing_dialog", showing_dialog);
-  out.text("dialog_title", dialog_title);
-  out.number("brunner", brunner);
-  out.number("birdd", birdd);
-  out.number("cash", cash);
-  out.number("cash_show", cash_show);
-  out.number("cirr_cash", cirr_cash);
-  out.number("bankrupt", bankrupt);
-  out.number("previous", previous);
-  out.number("money", money);
-  out.number("count_money", count_money);
-  out.number("water", water);
-  out.number("water_use", water_use);
-  out.number("special", special);
-  out.text("objective_0", objective.text);
-  out.number("objective_1", objective.code);
-  out.number("objective_2", objective.amount);
-  out.number("objective_3", objective.reward);
-  out.number("objective_4", objective.spare);
-  out.number("objective_cool", objective_cool);
-  out.number("reset", reset);
-  out.number("sell_bonus_value", sell_bonus_value);
-  out.number("sell_bonus_durat", sell_bonus_durat);
-  out.number("rise_bonus_value", rise_bonus_value);
-  out.number("rise_bonus_durat", rise_bonus_durat);
-  out.number("drop_bonus_value", drop_bonus_value);
-  out.number("drop_bonus_durat", drop_bonus_durat);
-  out.number("rent_bonus_value", rent_bonus_value);
-  out.number("rent_bonus_durat", rent_bonus_durat);
-  out.number("mine_bonus_value", mine_bonus_value);
-  out.number("perm_bonus_value", perm_bonus_value);
-  out.number("prestige", prestige);
-  out.number("prestige_require", prestige_require);
-  out.number("prestige_obj", prestige_obj);
-  const PrestigeFactors& f = *this;
-  out.number("prestige_start", f.prestige_start);
-  out.number("prestige_cheap", f.prestige_cheap);
-  out.number("prestige_speed", f.prestige_speed);
-  out.number("prestige_life", f.prestige_life);
-  out.number("prestige_protect", f.prestige_protect);
-  out.number("prestige_effect", f.prestige_effect);
-  out.number("built", built_ ? 1 : 0);
-  out.number("loaded", loaded_ ? 1 : 0);
-  out.number("active", active() ? 1 : 0);
+  kGroundFields.describe(*this, out);
 }
 
 }  // namespace grounds

@@ -70,8 +70,8 @@ class Ground final : public runtime::Entity, public grounds::BonusPairs, public 
   // Writes "{index}Ground.txt" then "{index}Asset.txt"; does nothing until the load has read them.
   void save_scene();
   // The 26 values of "{index}Ground.txt", and reading them back.
-  std::array<double, 26> saved_values() const;
-  void restore(const std::array<double, 26>& values);
+  core::GroundValues saved_values() const;
+  void restore(const core::GroundValues& values);
   core::Game& game() const { return game_; }
   // Draws a new objective from this ground's own type and level.
   void request_objective();

@@ -14,6 +14,7 @@
 #include "grounds/ground_catalogue.h"
 #include "objectives/objective_banner.h"
 #include "panel/map_panel.h"
+#include "play/core_file_fields.h"
 #include "play/hud_view.h"
 #include "play/import_commit.h"
 #include "presentation/daylight.h"
@@ -124,24 +125,9 @@ void GameController::create_world_map() {
 void GameController::load_or_write_core() {
   runtime::SaveArea& saves = game_.world().saves();
   if (auto v = core::read_save(saves, "CoreFile.txt", core::parse_core)) {
-    const core::CoreValues& c = *v;
-    tutorial = c[0];
-    game_.g.TIME = c[1];
-    game_.g.PERMIT = c[2];
-    object_complete = c[3];
-    water = c[4];
-    gold = c[5];
-    rum = c[6];
-    copper = c[7];
-    iron = c[8];
-    energy = c[9];
-    food = c[10];
-    popula = c[11];
-    nuclear = c[12];
+    kCoreFileFields.restore(*this, *v);
   } else {
-    game_.write_save("CoreFile.txt", core::format_core(core::CoreValues{
-                                         tutorial, game_.g.TIME, game_.g.PERMIT, object_complete, water, gold,
-                                         rum, copper, iron, energy, food, popula, nuclear}));
+    game_.write_save("CoreFile.txt", core::format_core(kCoreFileFields.save(*this)));
   }
 }
 
@@ -155,9 +141,7 @@ void GameController::load_or_write_inventory() {
 }
 
 void GameController::save_core() {
-  game_.write_save("CoreFile.txt", core::format_core(core::CoreValues{
-                                       tutorial, game_.g.TIME, game_.g.PERMIT, object_complete, water, gold,
-                                       rum, copper, iron, energy, food, popula, nuclear}));
+  game_.write_save("CoreFile.txt", core::format_core(kCoreFileFields.save(*this)));
   const std::string inventory = core::format_inventory(inven);
   const std::optional<std::string> voyage = game_.ship ? game_.ship->voyage_text() : std::nullopt;
   if (!voyage) {
@@ -242,37 +226,7 @@ void GameController::draw_screen(runtime::Canvas& canvas) {
 }
 
 void GameController::describe(runtime::FieldSink& out) const {
-  out.number("water", water);
-  out.number("water_show", water_show);
-  out.number("gold", gold);
-  out.number("gold_show", gold_show);
-  out.number("rum", rum);
-  out.number("rum_show", rum_show);
-  out.number("copper", copper);
-  out.number("copper_show", copper_show);
-  out.number("iron", iron);
-  out.number("iron_show", iron_show);
-  out.number("energy", energy);
-  out.number("energy_show", energy_show);
-  out.number("food", food);
-  out.number("food_show", food_show);
-  out.number("popula", popula);
-  out.number("popula_show", popula_show);
-  out.number("nuclear", nuclear);
-  out.number("nuclear_show", nuclear_show);
-  out.number("PERMIT_SHOW", PERMIT_SHOW);
-  out.number("cash_color", cash_color.rgb());
-  out.number("color_timeout", color_timeout);
-  out.number("object_complete", object_complete);
-  out.number("tutorial", tutorial);
-  out.number("ani_runner", ani_runner);
-  out.number("time", time);
-  out.number("inven_count", static_cast<double>(inven.size()));
-  for (std::size_t i = 0; i < inven.size(); ++i) out.number("inven_" + std::to_string(i), inven[i]);
-  out.number("aud_move", aud_move);
-  out.number("FX_playing", FX_playing);
-  out.number("amb_play", amb_play);
-  out.number("amb_gain", amb_gain);
+  kCoreFileFields.describe(*this, out);
 }
 
 }  // namespace play

@@ -26,6 +26,7 @@ class GameController final : public runtime::Entity, public core::SharedState {
   // Writes "CoreFile.txt", "Inventory.txt" and then the ship's voyage file.
   void save_core();
   bool started() const { return timer[0] < 0; }
+  core::Game& game() const { return game_; }
 
  private:
   void create_world_map();

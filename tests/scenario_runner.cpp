@@ -4,7 +4,6 @@
 #include <stdlib.h>  // mkdtemp
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -25,8 +24,11 @@
 #include "app/app_options.h"
 #include "app/game_session.h"
 #include "app/state_dump.h"
-#include "estates/estate.h"
-#include "grounds/ground.h"
+#include "core/voyage_format.h"
+#include "estates/estate_fields.h"
+#include "expeditions/ship_fields.h"
+#include "grounds/ground_fields.h"
+#include "play/core_file_fields.h"
 #include "runtime/number_text.h"
 
 namespace {
@@ -176,33 +178,6 @@ std::optional<Op> read_op(std::string_view s) {
   return it->second;
 }
 
-// The saved values by the names the state shows them under, in the order the save files hold them; an
-// empty name is a value the state does not show (the objective's text, an estate's timer 2). The player
-// checks these against the game's own save rows (check_saved_names), so a reordered save cannot slip by.
-constexpr std::array<std::string_view, core::kCoreValues> kCoreNames{
-    "game.tutorial", "globals.TIME", "globals.PERMIT", "game.object_complete", "game.water", "game.gold",
-    "game.rum",      "game.copper",  "game.iron",      "game.energy",          "game.food",  "game.popula",
-    "game.nuclear"};
-// clang-format off
-constexpr std::array<std::string_view, core::kGroundValues> kGroundNames{
-    "unlock", "runner", "brunner", "prestige", "animation", "cash", "previous", "tutorial", "water",
-    "sell_bonus_value", "sell_bonus_durat", "rise_bonus_value", "rise_bonus_durat", "drop_bonus_value",
-    "drop_bonus_durat", "rent_bonus_value", "rent_bonus_durat", "", "objective_1", "objective_2",
-    "objective_3", "objective_4", "objective_cool", "reset", "count_money", "money"};
-constexpr std::array<std::string_view, core::kAssetValues> kEstateNames{
-    "stat", "timer_1", "", "timer_3", "sprite", "frame", "frame_speed", "trend", "price", "changed_price",
-    "cost", "real_price", "profit", "increment", "runner", "hold", "owner", "type", "animation", "count",
-    "lifespan", "water", "buildblock"};
-// clang-format on
-
-template <std::size_t N>
-std::optional<std::size_t> slot_of(const std::array<std::string_view, N>& names, std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  auto it = std::find(names.begin(), names.end(), name);
-  if (it == names.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - names.begin());
-}
-
 // Splits off the text up to the next '.', or all of it.
 std::string_view take_part(std::string_view& path) {
   const std::size_t dot = path.find('.');
@@ -211,20 +186,28 @@ std::string_view take_part(std::string_view& path) {
   return part;
 }
 
-// Where a saved field of the state is kept: the game-wide file, a ground's file, or an estate's line.
+// Where a saved field of the state is kept, by the records' tables: the game-wide file, the voyage file, a
+// ground's file, or an estate's line.
 std::optional<SavedField> saved_field(std::string_view path) {
-  if (auto slot = slot_of(kCoreNames, path)) return SavedField{"CoreFile.txt", 0, *slot};
   std::string_view rest = path;
-  if (take_part(rest) != "ground") return std::nullopt;
+  const std::string_view section = take_part(rest);
+  auto in = [](std::string file, std::size_t row,
+               std::optional<std::size_t> slot) -> std::optional<SavedField> {
+    if (!slot) return std::nullopt;
+    return SavedField{std::move(file), row, *slot};
+  };
+  if (section == "game") return in("CoreFile.txt", 0, play::kCoreFileFields.slot_of(rest));
+  if (section == "globals") return in("CoreFile.txt", 0, play::kCoreFileFields.slot_of(rest, section));
+  if (section == "ship") return in(core::kVoyageFile, 0, expeditions::kShipFields.slot_of(rest));
+  if (section != "ground") return std::nullopt;
   const auto ground = read_whole<int>(Token{std::string(take_part(rest))});
   if (!ground || *ground < 0 || *ground >= core::kMapGrounds) return std::nullopt;
-  if (auto slot = slot_of(kGroundNames, rest))
+  if (auto slot = grounds::kGroundFields.slot_of(rest))
     return SavedField{std::to_string(*ground) + "Ground.txt", 0, *slot};
   if (take_part(rest) != "estate") return std::nullopt;
   const auto estate = read_whole<std::size_t>(Token{std::string(take_part(rest))});
-  auto slot = slot_of(kEstateNames, rest);
-  if (!estate || !slot) return std::nullopt;
-  return SavedField{std::to_string(*ground) + "Asset.txt", *estate, *slot};
+  if (!estate) return std::nullopt;
+  return in(std::to_string(*ground) + "Asset.txt", *estate, estates::kEstateFields.slot_of(rest));
 }
 
 class Reader {
@@ -574,7 +557,6 @@ class Player {
     if (!state_) {
       state_.emplace();
       for (auto& [path, value] : app::flat_state(game_session().game())) state_->emplace(path, value);
-      if (!names_checked_) check_saved_names();
     }
     auto it = state_->find(c.path);
     if (it == state_->end()) return fail(c.path + ": no such field in the game state");
@@ -637,28 +619,6 @@ class Player {
          list);
   }
 
-  // The names `set` writes by must be the fields each ground and estate saves in that place.
-  void check_saved_names() {
-    names_checked_ = true;
-    auto check = [this](const std::string& prefix, auto names, const auto& saved) {
-      for (std::size_t slot = 0; slot < names.size(); ++slot) {
-        if (names[slot].empty()) continue;
-        auto it = state_->find(prefix + std::string(names[slot]));
-        const double* shown = it == state_->end() ? nullptr : std::get_if<double>(&it->second);
-        if (!shown || *shown != saved[slot])
-          throw std::runtime_error("the runner's name of saved value " + std::to_string(slot + 1) + ", " +
-                                   prefix + std::string(names[slot]) + ", is not what the game saves there");
-      }
-    };
-    for (const grounds::Ground* ground : game_session().game().map) {
-      if (!ground) continue;
-      const std::string prefix = "ground." + runtime::plain_number(ground->index) + ".";
-      check(prefix, kGroundNames, ground->saved_values());
-      for (std::size_t i = 0; i < ground->asseti.size(); ++i)
-        check(prefix + "estate." + std::to_string(i) + ".", kEstateNames, ground->asseti[i]->saved_values());
-    }
-  }
-
   // The game of this launch starts at the first line that needs it.
   app::GameSession& game_session() {
     if (!session_) {
@@ -683,7 +643,6 @@ class Player {
   static constexpr long kFreshFrames = 5;  // a fresh game has written all its files by then
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<TempFolder> fresh_;
-  bool names_checked_ = false;
   std::size_t launch_ = 0;
   std::optional<std::map<std::string, app::FieldValue>> state_;  // of the frame last run, read on demand
   long line_ = 0;

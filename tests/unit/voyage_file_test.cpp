@@ -8,6 +8,7 @@
 
 #include "core/voyage_format.h"
 #include "expeditions/ship.h"
+#include "expeditions/ship_fields.h"
 #include "test_session.h"
 
 namespace {
@@ -28,7 +29,7 @@ void expect_same_voyage(const core::VoyageRecord& got, const core::VoyageRecord&
 TEST(VoyageFormat, ReadsWhatItWritesAndRefusesDamage) {
   auto good = core::parse_voyage(kGood);
   ASSERT_TRUE(good);
-  EXPECT_EQ((*good)[core::VoyageValue::ship_rum], 400);
+  EXPECT_EQ(good->values[*expeditions::kShipFields.slot_of("ship_rum")], 400);
   EXPECT_EQ(good->cargo, (std::vector<double>{0, 3, 7}));
   EXPECT_EQ(good->log, "Traded Mango##");
   EXPECT_EQ(core::format_voyage(*good), kGood);

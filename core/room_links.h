@@ -54,6 +54,8 @@ class RoomLinks {
   virtual void save_game_wide() = 0;
   // The window areas the open overlays cover in this frame; the world's labels under them are left out.
   virtual std::vector<runtime::Box> open_overlay_areas(runtime::Canvas& canvas) = 0;
+  // The art of every building the ground's type may show, asked for ahead of drawing it.
+  virtual void want_estate_art(const grounds::Ground& ground, runtime::Canvas& canvas) = 0;
 };
 
 }  // namespace core

@@ -1,6 +1,7 @@
 // The building table of every ground type, one row per (ground type, asset type).
 #include "estates/estate_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -166,6 +167,15 @@ std::optional<std::string> estate_name(double ground_type, double asset_type) {
   const EstateEntry* e = find_estate_entry(ground_type, asset_type);
   if (e == nullptr) return std::nullopt;
   return std::string(e->name);
+}
+
+std::vector<presentation::Sprite> estate_sprites(double ground_type) {
+  std::vector<presentation::Sprite> sprites;
+  if (!is_whole(ground_type)) return sprites;
+  for (const Row& row : kRows)
+    if (row.ground == ground_type && std::find(sprites.begin(), sprites.end(), row.sprite) == sprites.end())
+      sprites.push_back(row.sprite);
+  return sprites;
 }
 
 }  // namespace estates

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "presentation/sprite_ids.h"
 
@@ -30,5 +31,8 @@ const EstateEntry* find_estate_entry(double ground_type, double asset_type);
 
 // The display name of an asset type on a ground type; nothing where there is no entry.
 std::optional<std::string> estate_name(double ground_type, double asset_type);
+
+// The sprites of a ground type's buildings, each once, in the table's order; none for other numbers.
+std::vector<presentation::Sprite> estate_sprites(double ground_type);
 
 }  // namespace estates

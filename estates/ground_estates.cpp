@@ -7,6 +7,7 @@
 #include "estates/mineshaft.h"
 #include "grounds/ground.h"
 #include "grounds/ground_catalogue.h"
+#include "runtime/canvas.h"
 
 namespace estates {
 
@@ -77,6 +78,10 @@ double rent_rate(const grounds::Ground& ground) {
 double desert_pump_rate() {
   const double pump = find_estate_entry(grounds::kDryDesert, kPump)->water_power.value_or(0);
   return static_cast<double>(site_count(grounds::kDryDesert)) * pump;
+}
+
+void want_estate_art(const grounds::Ground& ground, runtime::Canvas& canvas) {
+  for (presentation::Sprite s : estate_sprites(ground.index)) canvas.want_art(static_cast<int>(s));
 }
 
 }  // namespace estates

@@ -1,5 +1,5 @@
 // What a ground asks of its estates, through the room links: their saved lines, the empty sites of a
-// prestige restart, the Rocky mountain's mineshaft, and the sums its rules take over them.
+// prestige restart, the Rocky mountain's mineshaft, the sums its rules take over them, and their art.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,9 @@
 
 namespace grounds {
 class Ground;
+}
+namespace runtime {
+class Canvas;
 }
 
 namespace estates {
@@ -26,5 +29,8 @@ double darkness(const grounds::Ground& ground);
 double rent_rate(const grounds::Ground& ground);
 // The Dry desert's water rate with every site a pump, before prestige.
 double desert_pump_rate();
+// Asks the canvas for the art of every building the ground's type may show (a page downloads it only once
+// it is wanted).
+void want_estate_art(const grounds::Ground& ground, runtime::Canvas& canvas);
 
 }  // namespace estates

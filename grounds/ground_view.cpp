@@ -55,6 +55,20 @@ void draw_locked(const Ground& g, runtime::Canvas& canvas) {
       presentation::text_contrast());
 }
 
+// Whether any of the ground's picture lies on the screen: the extent of the locked picture, which the open
+// one shares on the map and overflows in play.
+bool in_sight(const Ground& g) {
+  const core::Globals& w = g.game().g;
+  return g.x + 330 > 0 && g.x - 330 < w.WW && g.y + 60 > 0 && g.y - 500 < w.HH;
+}
+
+// A ground in sight that is open, or that the permits held would unlock with one tap: its buildings' art is
+// asked for now, so that it is here by the time the ground is entered.
+void want_building_art(const Ground& g, runtime::Canvas& canvas) {
+  if ((g.unlock != 1 && g.game().g.PERMIT < g.perm) || !in_sight(g)) return;
+  g.game().links->want_estate_art(g, canvas);
+}
+
 // Calls `f(title, body)` for the guide page of the ground in play and for an open message box, in that order.
 // The guide waits while the first-run tutorial shows a page: the two boxes would lie on each other.
 template <class F>
@@ -86,6 +100,7 @@ runtime::Box lock_label_area(const Ground& g, runtime::Canvas& canvas) {
 void draw_ground_picture(const Ground& g, runtime::Canvas& canvas) {
   // Grounds faded out on the map (and every other ground while one is played) cost nothing to draw.
   if (g.alpha <= 0) return;
+  want_building_art(g, canvas);
   if (g.unlock == 1) {
     draw_unlocked(g, canvas);
   } else {

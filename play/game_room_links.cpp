@@ -78,4 +78,8 @@ std::vector<runtime::Box> GameRoomLinks::open_overlay_areas(runtime::Canvas& can
   return play::open_overlay_areas(game_, canvas);
 }
 
+void GameRoomLinks::want_estate_art(const grounds::Ground& ground, runtime::Canvas& canvas) {
+  estates::want_estate_art(ground, canvas);
+}
+
 }  // namespace play

@@ -29,6 +29,7 @@ class GameRoomLinks final : public core::RoomLinks {
   void load_voyage(const grounds::Ground& ground) override;
   void save_game_wide() override;
   std::vector<runtime::Box> open_overlay_areas(runtime::Canvas& canvas) override;
+  void want_estate_art(const grounds::Ground& ground, runtime::Canvas& canvas) override;
 
  private:
   core::Game& game_;

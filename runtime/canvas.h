@@ -79,6 +79,10 @@ class Canvas {
     return true;
   }
   virtual bool all_art_here() { return true; }
+  // The game is about to draw the sprite: where some art is fetched only when it is needed (a page that
+  // downloads the buildings of a ground once it is played or about to be), that sprite's starts coming
+  // now. Elsewhere all the art is here already.
+  virtual void want_art(int /*id*/) {}
 };
 
 }  // namespace runtime

@@ -54,6 +54,7 @@ class StillPicture final : public Canvas {
   }
   bool art_here(int id, double frame) override { return inner().art_here(id, frame); }
   bool all_art_here() override { return inner().all_art_here(); }
+  void want_art(int id) override { inner().want_art(id); }
 
  private:
   enum class Kind {

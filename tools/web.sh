@@ -29,7 +29,8 @@ cmake --build build -j "$(nproc)" --target tarrowmark_art_pack tarrowmark
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-# The title's art and the rest: their frames are compressed already, so the page loads them as they are.
+# The title's art, the art every ground shows and each other building's: their frames are compressed
+# already, so the page loads them as they are.
 build/tarrowmark_art_pack "$site/title.pack" "$site/sprites.pack" "$site"
 # The manifest's screenshots, drawn by the game off screen: the title, and the first ground once the
 # tutorial's five pages have been tapped through.

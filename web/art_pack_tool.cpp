@@ -1,12 +1,15 @@
 // tarrowmark_art_pack TITLE_PACK PACK [ICON_FOLDER]: draws every sprite of the game at resolution 1 and
-// writes it packed as the two art packs the browser version loads: the title's, with every sprite's geometry
-// and hit masks and the art of the title screen on the ground of the fewest bytes, which the page waits for,
-// and the pack of all the other art, which it downloads while the title plays. With a folder, also the page's
-// home-screen icons (a finished building on a square of grass) at 192 and 512 pixels, and a maskable one
-// whose building keeps inside the circle a phone may cut it to.
+// writes it packed as the art packs the browser version loads: the title's, with every sprite's geometry
+// and hit masks and the art of the title screen on the ground of the fewest bytes, which the page waits for;
+// the pack of the other art every ground shows and the first ground's buildings, which it downloads while the
+// title plays; and beside that one a pack "sprite-ID.pack" for each other building, which it downloads once
+// the game asks for it. With a folder, also the page's home-screen icons (a finished building on a square of
+// grass) at 192 and 512 pixels, and a maskable one whose building keeps inside the circle a phone may cut
+// it to.
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "estates/estate_catalogue.h"
 #include "presentation/art/estate_art.h"
 #include "presentation/art/sprite_art.h"
 #include "presentation/sprite_catalogue.h"
@@ -59,6 +63,12 @@ bool title_sprite(int id) {
   using presentation::Sprite;
   return id == static_cast<int>(Sprite::light_gradient) || id == static_cast<int>(Sprite::bird);
 }
+// The buildings of the first ground, where every game starts: the others' wait until they are wanted.
+bool first_ground_building(int id) {
+  for (presentation::Sprite s : estates::estate_sprites(0))
+    if (static_cast<int>(s) == id) return true;
+  return false;
+}
 bool ground_sheet(int id) {
   using presentation::Sprite;
   return id == static_cast<int>(Sprite::ground) || id == static_cast<int>(Sprite::map) ||
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
   // The ground sheets' parts wait until the lightest ground is known, which the title's pack gets.
   std::mutex mutex;
   std::vector<Packed> sheets;
+  std::atomic<bool> failed = false;
   presentation::draw_sprite_art(1, [&](int id, runtime::SpriteFrames frames) {
     // The game defines its sprites from every entry of the title's pack, the later over the earlier: those
     // keep their masks. The other pack's are read for the art alone.
@@ -101,6 +112,11 @@ int main(int argc, char** argv) {
     runtime::PackedSprite packed = runtime::pack(std::move(frames), runtime::Packing::small);
     if (title_sprite(id)) {
       title.add(id, info ? *info : bare, packed);
+    } else if (presentation::is_estate_sprite(id) && !packed.distinct.empty() && !first_ground_building(id)) {
+      runtime::ArtPackWriter alone(std::filesystem::path(argv[2]).parent_path() /
+                                   ("sprite-" + std::to_string(id) + ".pack"));
+      alone.add(id, bare, packed);
+      if (!alone.finish()) failed = true;
     } else if (ground_sheet(id)) {
       std::lock_guard lock(mutex);
       sheets.push_back({id, info ? *info : bare, std::move(packed)});
@@ -127,6 +143,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", argv[i]);
       return 1;
     }
+  if (failed) {
+    std::fprintf(stderr, "cannot write a building's pack beside %s\n", argv[2]);
+    return 1;
+  }
   // The plain icons' building fills about four fifths of them; a mask may keep only the middle 80 %
   // circle of the maskable one.
   struct Icon {

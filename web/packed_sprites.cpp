@@ -1,11 +1,14 @@
 // The browser version's sprites: geometry, hit masks and art all come from the art packs that the page puts
 // into the file system: the title's pack, with every sprite's geometry and the art the title screen shows,
-// before the game starts, and the pack of all the other art when it has downloaded, which may be later.
-#include <array>
+// before the game starts; the pack of the other art shared by every ground when it has downloaded, which
+// may be later; and a pack of its own for each building not on the first ground, once the game asks for it.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "presentation/sprite_catalogue.h"
 #include "runtime/art_pack.h"
@@ -14,12 +17,25 @@ namespace presentation {
 
 namespace {
 
+constexpr const char* kArtFolder = "/art";
 constexpr const char* kTitlePack = "/art/title.pack";
-constexpr const char* kRestPack = "/art/sprites.pack";
 
-void read_pack(const char* file, const runtime::SpriteDefiner& define, const runtime::PackedArtSink* sink) {
+void read_pack(const std::string& file, const runtime::SpriteDefiner& define,
+               const runtime::PackedArtSink* sink) {
   std::string error;
   if (!runtime::read_art_pack(file, define, sink, error)) throw std::runtime_error(error);
+}
+
+// The packs placed so far, the title's first.
+std::vector<std::string> placed_packs() {
+  std::vector<std::string> packs;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(kArtFolder, ec))
+    if (entry.path().extension() == ".pack") packs.push_back(entry.path().string());
+  std::sort(packs.begin(), packs.end(), [](const std::string& a, const std::string& b) {
+    return std::make_pair(a != kTitlePack, a) < std::make_pair(b != kTitlePack, b);
+  });
+  return packs;
 }
 
 }  // namespace
@@ -33,14 +49,12 @@ void define_sprites(runtime::SpriteRegistry& registry) {
 runtime::ArtSource sprite_art_source() {
   // The packs hold the art at resolution 1 only: it is what a phone's screen shows, and twice as fine
   // would be four times the download. Each call hands over the packs placed since the one before.
-  auto read = std::make_shared<std::array<bool, 2>>();
+  auto read = std::make_shared<std::set<std::string>>();
   return [read](double, const runtime::PackedArtSink& sink) {
-    const std::array<const char*, 2> packs{kTitlePack, kRestPack};
-    for (std::size_t i = 0; i < packs.size(); ++i) {
-      std::error_code ec;
-      if ((*read)[i] || !std::filesystem::exists(packs[i], ec)) continue;
-      read_pack(packs[i], nullptr, &sink);
-      (*read)[i] = true;
+    for (const std::string& pack : placed_packs()) {
+      if (read->count(pack)) continue;
+      read_pack(pack, nullptr, &sink);
+      read->insert(pack);
     }
   };
 }

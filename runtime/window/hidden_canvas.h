@@ -23,6 +23,7 @@ class HiddenCanvas final : public DiscardingCanvas {
   void set_ui_scale(double scale, double least_text) override { real_.set_ui_scale(scale, least_text); }
   bool art_here(int id, double frame) override { return real_.art_here(id, frame); }
   bool all_art_here() override { return real_.all_art_here(); }
+  void want_art(int id) override { real_.want_art(id); }
 
  private:
   Canvas& real_;

@@ -235,7 +235,17 @@ void SdlCanvas::begin_picture(Extent drawable) {
 SpriteTextures::Frame* SdlCanvas::ink(int id, double frame) {
   while (more_art_ && !art_->arrived(id, frame))
     if (!more_art_()) break;
+  // Drawn before anyone asked for it: it is asked for now, and drawn once it is here.
+  if (fetch_art_ && !art_->arrived(id, frame)) want_art(id);
   return art_->ink(id, frame);
+}
+
+void SdlCanvas::want_art(int id) {
+  if (!fetch_art_) return;
+  // Every sprite is known from the start, by its geometry: its art is here once it has frames.
+  const SpriteTextures::Sprite* s = art_->find(id);
+  if ((s && !s->distinct.empty()) || !art_asked_.insert(id).second) return;
+  fetch_art_(id);
 }
 
 void SdlCanvas::prepare_texture(SDL_Texture* t, Colour blend, double alpha) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -90,6 +91,9 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   void set_art_to_come(bool on) { art_to_come_ = on; }
   bool art_here(int id, double frame) override { return !art_to_come_ || art_->arrived(id, frame); }
   bool all_art_here() override { return !art_to_come_; }
+  // Asks `fetch` once for each sprite that is wanted or drawn before any of its art is here.
+  void set_art_fetch(std::function<void(int id)> fetch) { fetch_art_ = std::move(fetch); }
+  void want_art(int id) override;
 
   bool premultiplied_blending() const { return premultiplied_; }
   // Each frame from now on notes where its texts and touch areas on the screen lie into `report`, cleared
@@ -183,6 +187,8 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   std::function<SDL_Surface*()> screen_;
   std::function<bool()> more_art_;
   bool art_to_come_ = false;
+  std::function<void(int)> fetch_art_;
+  std::unordered_set<int> art_asked_;
   // The frame to draw, waited for if it has not come yet; nothing when it has no ink.
   SpriteTextures::Frame* ink(int id, double frame);
   std::unordered_map<Uint64, SDL_Texture*> discs_;

@@ -56,6 +56,14 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Assets& assets,
                                 Module.artRead = true;
                                 return Module.artToCome ? 1 : 0;
                               }) != 0);
+  // The page downloads a building's art only once the game wants it, and says when it is placed.
+  p->canvas_->set_art_fetch([](int id) {
+    EM_ASM(
+        {
+          if (Module.wantArt) Module.wantArt($0);
+        },
+        id);
+  });
   page_window = p.get();
   return p;
 }
@@ -72,7 +80,8 @@ void WindowPlatform::take_page_art() {
   canvas_->set_art_to_come(false);
 }
 
-// The page has placed the rest of the art, which it downloads while the title plays.
+// The page has placed more art: the rest of it, which it downloads while the title plays, or a building's
+// that the game asked for.
 extern "C" EMSCRIPTEN_KEEPALIVE void tarrowmark_art_arrived() {
   if (page_window) page_window->take_page_art();
 }

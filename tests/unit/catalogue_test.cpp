@@ -93,6 +93,24 @@ TEST(EstateCatalogue, EveryEntryIsDrawableAndPriced) {
   EXPECT_EQ(count, 67);  // the catalogue's size, so a lost or doubled row shows
 }
 
+// The sprites a ground's buildings show are those of its entries, each once (the Mountain's house and the
+// Tropical's large house share one); other numbers have none.
+TEST(EstateCatalogue, SpritesOfAGroundTypeAreThoseOfItsEntriesOnce) {
+  for (int g = 0; g < grounds::kGroundTypes; ++g) {
+    SCOPED_TRACE(g);
+    std::set<Sprite> entries;
+    for (int t = 0; t <= 30; ++t)
+      if (const estates::EstateEntry* e = estates::find_estate_entry(g, t)) entries.insert(e->sprite);
+    const std::vector<Sprite> sprites = estates::estate_sprites(g);
+    EXPECT_EQ(std::set<Sprite>(sprites.begin(), sprites.end()), entries);
+    EXPECT_EQ(sprites.size(), entries.size());
+  }
+  EXPECT_EQ(estates::estate_sprites(0),
+            (std::vector<Sprite>{Sprite::tent, Sprite::big_tent, Sprite::cabin, Sprite::broken_house}));
+  EXPECT_TRUE(estates::estate_sprites(12).empty());
+  EXPECT_TRUE(estates::estate_sprites(0.5).empty());
+}
+
 TEST(GroundCatalogue, Names) {
   EXPECT_EQ(grounds::ground_type_name(0), "Woody plain");
   EXPECT_EQ(grounds::ground_type_name(3), "Mountain");

@@ -2,7 +2,7 @@
 // with the mouse: a slow first visit (the loading bar, the title, the bytes), a failed download tried again,
 // the title, the tutorial's pages (each touch and click counted once), a lost and restored WebGL context,
 // one purchase; a hidden page and one being left save at once; reloads the page and checks that the
-// purchase was kept; Quit; offline at four addresses; the phone held upright; checks screenshots for
+// purchase was kept; Quit; the map bringing its grounds' buildings' art; offline at four addresses; the phone held upright; checks screenshots for
 // content; measures the start-up and frame times and the page's memory; takes screenshots at three window
 // sizes. Then the text and touch sizes, exported progress, and progress that lasts (each way a page can end,
 // two tabs, storage full) from the files beside it.
@@ -180,8 +180,17 @@ async function slowFirstVisit(browser) {
   await cdp.send('Network.emulateNetworkConditions',
     { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  let bytes = 0;
-  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  let bytes = 0, pending = 0, quietSince = Date.now();
+  cdp.on('Network.requestWillBeSent', () => { pending++; });
+  const finished = () => {
+    pending--;
+    quietSince = Date.now();
+  };
+  cdp.on('Network.loadingFinished', (e) => {
+    bytes += e.encodedDataLength;
+    finished();
+  });
+  cdp.on('Network.loadingFailed', finished);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   await until('the loading screen\'s bar', () => page.evaluate(() =>
     performance.getEntriesByName('first-contentful-paint').length > 0 && !!document.getElementById('loaded')), 10);
@@ -198,8 +207,12 @@ async function slowFirstVisit(browser) {
     title: Module.firstFrameAt,
     rest: performance.now(),
   }));
-  await sleep(1000);
+  // Whatever else the first visit downloads counts too: the bytes are those once the network has been
+  // quiet for 2 s.
+  await until('the network quiet after the first visit', () => pending <= 0 && Date.now() - quietSince > 2000, 60);
   await context.close();
+  // At most 5 MB come on a first visit: the buildings of the grounds not yet played come when wanted.
+  if (bytes > 5e6) fail('the first visit downloaded ' + (bytes / 1e6).toFixed(2) + ' MB, over 5 MB');
   // The targets are 1 s to the bar and 8 s to the title. A machine busy with other work stretches both, so
   // a run fails only at twice a target; between the two it is recorded in the figures and said.
   const targets = { bar: 1000, title: 8000 };
@@ -270,7 +283,7 @@ async function failedDownload(browser) {
   // What the page holds once playing: the game's memory, the art pack's file in it, and the processes.
   const memory = await page.evaluate(() => ({
     wasm_heap_bytes: HEAP8.buffer.byteLength,
-    art_file_bytes: FS.stat('/art/title.pack').size + FS.stat('/art/sprites.pack').size,
+    art_file_bytes: FS.readdir('/art').filter((n) => n.endsWith('.pack')).reduce((sum, n) => sum + FS.stat('/art/' + n).size, 0),
     js_heap_used_bytes: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
   const processes = chromiumMemory(browser);
@@ -389,10 +402,30 @@ async function failedDownload(browser) {
   if ((await gameFrames(page)) - framesAfterQuit < 5) fail('the page stood still after Quit');
   await tap(page, viewport, 960, 540);
 
-  // Once loaded, the page plays offline from its service worker's copy, at any of its addresses.
+  // A building not on the first ground comes once the game wants it: the map shows grounds that the
+  // permits would unlock, whose buildings' packs are downloaded, placed and kept for playing offline.
+  await sleep(1000);
+  await tap(page, viewport, 1840, 1030);  // the map button
+  const lateArt = () => page.evaluate(() => FS.readdir('/art').filter((n) => /^sprite-\d+\.pack$/.test(n)));
+  const came = await until('the buildings\' packs of the grounds on the map', async () => {
+    const names = await lateArt();
+    return names.length ? names : null;
+  }, 20);
+  await until('the buildings\' packs in the offline copy', () => page.evaluate(async (names) => {
+    for (const n of names) if (!(await caches.match(n))) return false;
+    return true;
+  }, came), 20);
+  console.log('the map brought ' + came.length + ' buildings\' packs');
+
+  // Once loaded, the page plays offline from its service worker's copy, at any of its addresses, with the
+  // buildings' packs that came later.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.setOfflineMode(true);
-  for (const address of [url, url + '?from=home', url + 'index.html?a=1#play', url + '#map']) await startUp(page, address);
+  for (const address of [url, url + '?from=home', url + 'index.html?a=1#play', url + '#map']) {
+    await startUp(page, address);
+    const placed = await lateArt();
+    if (came.some((n) => !placed.includes(n))) fail('offline at ' + address + ' the page placed ' + placed.length + ' of ' + came.length + ' buildings\' packs');
+  }
   await page.setOfflineMode(false);
   console.log('the page plays offline at four addresses');
   await tap(page, viewport, 960, 540);

@@ -1,8 +1,10 @@
 // Starts the game in the page: checks what the browser can do; downloads the game's code, the title's art
-// and the fonts first, with the loading screen's bar following their bytes, and the rest of the art while
-// the title plays; places them in the game's file system with the saves from the browser's storage, then
-// runs tarrowmark.js. A download that fails says so and tries again when asked. The game's saves are copied
-// back into that storage after every frame that saved (saves.js). A phone held upright holds the game still. One tab
+// and the fonts first, with the loading screen's bar following their bytes, and the art every ground shows
+// while the title plays; places them in the game's file system with the saves from the browser's storage,
+// then runs tarrowmark.js. A building's art not on the first ground comes only when the game asks for it
+// (a ground in sight that can be played), or all of it behind play once the game is installed. A download
+// that fails says so and tries again when asked. The game's saves are copied back into that storage after
+// every frame that saved (saves.js). A phone held upright holds the game still. One tab
 // plays at a time: another says so and takes the game over only when asked.
 'use strict';
 
@@ -41,6 +43,9 @@ const kTitleFiles = [
   ['DejaVuSans-Bold.ttf.gz', '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'],
 ];
 const kRestFile = ['sprites.pack', '/art/sprites.pack'];
+// The buildings' packs the game asks for by sprite number.
+const buildingPack = (id) => 'sprite-' + id + '.pack';
+const kBuildingPacks = Object.keys(kSizes).filter((n) => /^sprite-\d+\.pack$/.test(n));
 
 // With ?bench the page runs the renderer benchmark's busy frame instead of the game (for tests/web/).
 const kBench = new URLSearchParams(location.search).has('bench');
@@ -152,6 +157,46 @@ function copySaves() {
 
 let titleDownloads = null, restDownload = null;
 
+// A building's pack, asked for once: downloaded quietly (tried again and again while the network is away,
+// as the game goes on without it meanwhile), placed once the file system is there, and the game told once it
+// reads its art.
+const lateDownloads = new Map();  // the bytes of each, to come
+let fileSystemWaits = [];  // what waits for the file system; null once it is there
+function whenFileSystem(f) {
+  if (fileSystemWaits) fileSystemWaits.push(f);
+  else f();
+}
+function fetchLater(name) {
+  if (!(name in kSizes) || lateDownloads.has(name)) return lateDownloads.get(name);
+  const attempt = (wait) => fetch(name)
+    .then((r) => {
+      if (!r.ok) throw new Error('status ' + r.status);
+      return r.arrayBuffer();
+    })
+    .catch(() => new Promise((done) => setTimeout(done, wait)).then(() => attempt(Math.min(2 * wait, 30000))));
+  const bytes = attempt(2000);
+  lateDownloads.set(name, bytes);
+  bytes.then((data) => whenFileSystem(() => {
+    place('/art/' + name, new Uint8Array(data));
+    keepOffline([name]);
+    if (Module.restHere && Module.artRead) Module._tarrowmark_art_arrived();
+  }));
+  return bytes;
+}
+
+// An installed game plays offline: every building's pack comes, one after another, behind play.
+async function fetchEveryBuilding() {
+  for (const name of kBuildingPacks) await fetchLater(name);
+}
+const installed = () => ['fullscreen', 'standalone'].some((m) => matchMedia('(display-mode: ' + m + ')').matches) ||
+  navigator.standalone === true;
+
+// The offline copy keeps what came after it was made as well (once there is one).
+function keepOffline(names) {
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.ready.then((r) => r.active && r.active.postMessage({ keep: names })).catch(() => {});
+}
+
 // One tab plays: it holds the lock "tarrowmark-play" for as long as it plays. Another tab of the game says
 // so and offers to play there; chosen, it asks the playing tab, which saves, stores its saves, stops, says
 // so and lets the lock go, and the asking tab takes it and reads the saves as that tab left them.
@@ -227,6 +272,8 @@ var Module = {
   savesStored: 0,
   // Whether the game opens before the rest of the art is here (the window asks once, as it opens).
   artToCome: true,
+  // A building's art the game wants: its pack is downloaded now.
+  wantArt: (id) => fetchLater(buildingPack(id)),
   preRun: [function () {
     addRunDependency('files');
     FS.mkdir('/saves');
@@ -240,6 +287,8 @@ var Module = {
     Promise.all([read, ...titleDownloads]).then(([, ...data]) => {
       kTitleFiles.forEach(([, path], i) => path && place(path, data[i]));
       titlePlaced = true;
+      for (const f of fileSystemWaits.splice(0)) f();
+      fileSystemWaits = null;
       if (restData) giveRest();
       removeRunDependency('files');
     });
@@ -357,17 +406,30 @@ document.addEventListener('fullscreenchange', () => {
     screen.orientation.lock('landscape').catch(() => {});
 });
 
+// The names of the files among `names` that the offline copy holds.
+async function keptOffline(names) {
+  if (!('caches' in window)) return [];
+  const hits = await Promise.all(names.map((n) => caches.match(n).then((r) => !!r, () => false)));
+  return names.filter((n, i) => hits[i]);
+}
+
 async function start() {
   titleDownloads = kTitleFiles.map(([name]) => download(name, name.endsWith('.wasm.gz') ? compiled : undefined));
-  // Kept from an earlier visit, the rest of the art is placed before the game opens, as the title's is.
-  const kept = kBench || ('caches' in window && !!(await caches.match(kRestFile[0]).catch(() => null)));
+  // Kept from an earlier visit, the rest of the art is placed before the game opens, as the title's is, and
+  // so are the buildings' packs that came then.
+  const kept = kBench || (await keptOffline([kRestFile[0]])).length > 0;
   const afterTitle = kept ? Promise.resolve() : Promise.all(titleDownloads);
   restDownload = afterTitle.then(() => download(kRestFile[0])).then(placeRest);
+  const buildingsKept = kept && !kBench ? await keptOffline(kBuildingPacks) : [];
   // The offline copy is made once everything is here: its downloads then find the browser's copies and do
   // not compete with the page's own.
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     restDownload.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
-  if (kept) await restDownload;
+  if (!kBench) {
+    restDownload.then(() => { if (installed()) fetchEveryBuilding(); });
+    window.addEventListener('appinstalled', () => restDownload.then(fetchEveryBuilding));
+  }
+  if (kept) await Promise.all([restDownload, ...buildingsKept.map(fetchLater)]);
   requestAnimationFrame(untilFirstFrame);
   const code = kBench ? 'bench/tarrowmark_render_bench.js'
     : URL.createObjectURL(new Blob([await titleDownloads[0]], { type: 'text/javascript' }));

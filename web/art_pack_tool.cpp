@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "estates/estate_catalogue.h"
 #include "presentation/art/estate_art.h"
 #include "presentation/art/sprite_art.h"
 #include "presentation/sprite_catalogue.h"
@@ -63,10 +62,11 @@ bool title_sprite(int id) {
   using presentation::Sprite;
   return id == static_cast<int>(Sprite::light_gradient) || id == static_cast<int>(Sprite::bird);
 }
-// The buildings of the first ground, where every game starts: the others' wait until they are wanted.
+// The buildings of the first ground, the Woody plain, where every game starts: the others' wait until they
+// are wanted.
 bool first_ground_building(int id) {
-  for (presentation::Sprite s : estates::estate_sprites(0))
-    if (static_cast<int>(s) == id) return true;
+  for (const presentation::art::EstateArt& a : presentation::art::woody_estates())
+    if (static_cast<int>(a.sprite) == id) return true;
   return false;
 }
 bool ground_sheet(int id) {

@@ -159,6 +159,10 @@ std::vector<std::uint32_t> unpack(const PackedFrame& frame, const PackedFrame& b
   return pixels;
 }
 
+std::vector<std::uint8_t> packed_bytes(const std::vector<std::uint32_t>& pixels, Packing packing) {
+  return compressed(pixels, packing == Packing::small ? Z_BEST_COMPRESSION : Z_BEST_SPEED);
+}
+
 std::size_t packed_size(const PackedSprite& sprite) {
   std::size_t n = 0;
   for (const PackedFrame& f : sprite.distinct) n += f.bytes.size();

@@ -22,6 +22,8 @@ std::vector<std::uint32_t> unpack(const PackedFrame& frame);
 // pixels as unpacked; for a frame packed alone the base is not looked at.
 std::vector<std::uint32_t> unpack(const PackedFrame& frame, const PackedFrame& base,
                                   const std::vector<std::uint32_t>& base_pixels);
+// A frame's pixels compressed as its bytes are (PackedFrame::bytes); empty when that fails.
+std::vector<std::uint8_t> packed_bytes(const std::vector<std::uint32_t>& pixels, Packing packing);
 // How many bytes the packed sprite holds.
 std::size_t packed_size(const PackedSprite& sprite);
 

@@ -3,9 +3,9 @@
 // and hit masks and the art of the title screen on the ground of the fewest bytes, which the page waits for;
 // the pack of the other art every ground shows and the first ground's buildings, which it downloads while the
 // title plays; and beside that one a pack "sprite-ID.pack" for each other building, which it downloads once
-// the game asks for it. With a folder, also the page's home-screen icons (a finished building on a square of
-// grass) at 192 and 512 pixels, and a maskable one whose building keeps inside the circle a phone may cut
-// it to.
+// the game asks for it. The locked plates are left out: the page greys the plates. With a folder, also the
+// page's home-screen icons (a finished building on a square of grass) at 192 and 512 pixels, and a maskable
+// one whose building keeps inside the circle a phone may cut it to.
 #include <cairo.h>
 
 #include <algorithm>
@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   presentation::draw_sprite_art(1, [&](int id, runtime::SpriteFrames frames) {
     // The game defines its sprites from every entry of the title's pack, the later over the earlier: those
     // keep their masks. The other pack's are read for the art alone.
+    // The page makes the locked plates from the plates: their geometry alone is packed (above).
+    if (id == static_cast<int>(presentation::Sprite::ground_lock)) return;
     const runtime::SpriteInfo* info = registry.find(id);
     runtime::SpriteInfo bare = frames.info;
     bare.masks.clear();

@@ -2,6 +2,7 @@
 // into the file system: the title's pack, with every sprite's geometry and the art the title screen shows,
 // before the game starts; the pack of the other art shared by every ground when it has downloaded, which
 // may be later; and a pack of its own for each building not on the first ground, once the game asks for it.
+// The locked grounds' plates are made here from the plates.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "presentation/locked_plate.h"
 #include "presentation/sprite_catalogue.h"
+#include "presentation/sprite_ids.h"
 #include "runtime/art_pack.h"
 
 namespace presentation {
@@ -51,9 +54,14 @@ runtime::ArtSource sprite_art_source() {
   // would be four times the download. Each call hands over the packs placed since the one before.
   auto read = std::make_shared<std::set<std::string>>();
   return [read](double, const runtime::PackedArtSink& sink) {
+    const runtime::PackedArtSink with_locks = [&sink](int id, runtime::PackedSprite packed) {
+      if (id == static_cast<int>(Sprite::ground) && !packed.distinct.empty())
+        sink(static_cast<int>(Sprite::ground_lock), locked_plate(packed));
+      sink(id, std::move(packed));
+    };
     for (const std::string& pack : placed_packs()) {
       if (read->count(pack)) continue;
-      read_pack(pack, nullptr, &sink);
+      read_pack(pack, nullptr, &with_locks);
       read->insert(pack);
     }
   };

@@ -4,6 +4,7 @@
 #include "presentation/art/ground_art.h"
 #include "presentation/art/ground_layout.h"
 #include "presentation/art/image_ops.h"
+#include "presentation/locked_plate.h"
 
 namespace presentation::art {
 
@@ -64,7 +65,7 @@ runtime::Image locked_land(const runtime::Image& land, const runtime::Image& roa
   paint_image_at(cr, roads, (x - d.origin_x / s.scale) * resolution, (y - d.origin_y / s.scale) * resolution,
                  1 / s.scale);
   cairo_surface_flush(surface);
-  grey_in_place(out, 0.78);
+  grey_in_place(out, kLockedBrightness);
   cairo_surface_mark_dirty(surface);
   cairo_scale(cr, resolution, resolution);
   // Stands over the land's middle, above the permit price written under it.

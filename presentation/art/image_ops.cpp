@@ -1,7 +1,7 @@
 // Compositing, coverage and mask extraction over premultiplied ARGB32 pixels.
 #include "presentation/art/image_ops.h"
 
-#include <algorithm>
+#include "presentation/locked_plate.h"
 
 namespace presentation::art {
 
@@ -69,17 +69,7 @@ runtime::Image greyed(const runtime::Image& img, double brightness) {
 }
 
 void grey_in_place(runtime::Image& out, double brightness) {
-  const auto k = static_cast<std::uint32_t>(std::clamp(brightness, 0.0, 1.0) * 256);
-  std::uint32_t* p = out.argb.data();
-  std::uint32_t* const end = p + out.argb.size();
-  for (; p != end; ++p) {
-    const std::uint32_t v = *p, a = v >> 24;
-    // Luma of premultiplied channels stays premultiplied.
-    std::uint32_t y = (((v >> 16) & 255) * 77 + ((v >> 8) & 255) * 151 + (v & 255) * 28) >> 8;
-    y = (y * k) >> 8;
-    if (y > a) y = a;
-    *p = (a << 24) | (y << 16) | (y << 8) | y;
-  }
+  presentation::grey_in_place(out.argb, brightness);
 }
 
 }  // namespace presentation::art

@@ -14,6 +14,7 @@
 #include "presentation/art/ground_layout.h"
 #include "presentation/art/icon_art.h"
 #include "presentation/art/image_ops.h"
+#include "presentation/locked_plate.h"
 #include "presentation/sprite_ids.h"
 
 namespace presentation {
@@ -119,7 +120,7 @@ void draw_sprite_art(double res, const ArtSink& sink) {
       runtime::Image plate = draw_plate(t, res);
       runtime::Image land = draw_land(t, res);
       runtime::Image roads = draw_roads(t, res);
-      part(Sprite::ground_lock, greyed(plate, 0.78));
+      part(Sprite::ground_lock, greyed(plate, kLockedBrightness));
       part(Sprite::map_lock, locked_land(land, roads, res));
       part(Sprite::ground, std::move(plate));
       part(Sprite::map, std::move(land));

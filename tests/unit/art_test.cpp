@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,8 +19,10 @@
 #include "presentation/art/estate_art.h"
 #include "presentation/art/image_ops.h"
 #include "presentation/art/sprite_art.h"
+#include "presentation/locked_plate.h"
 #include "presentation/sprite_catalogue.h"
 #include "presentation/sprite_ids.h"
+#include "runtime/packed_art.h"
 
 namespace {
 
@@ -226,6 +229,37 @@ TEST(ArtTest, TheIslandIsSeaAndSandTheWoodyPlainGrass) {
   // The sides show the sea down to its sandy bed, and its falls.
   EXPECT_GT(island_sides.sea, 0.1);
   EXPECT_LT(woody_sides.sea, 0.02);
+}
+
+// The browser greys the packed plates into the locked ones rather than downloading both: pixel for pixel the
+// drawn locked plates. A frame packed as its changes on the one before is greyed whole too.
+TEST(ArtTest, LockedPlatesMadeFromThePackedPlatesAreTheDrawnOnes) {
+  const presentation::SpriteFrames& plates = art_at_1().at(static_cast<int>(Sprite::ground));
+  const presentation::SpriteFrames& locked = art_at_1().at(static_cast<int>(Sprite::ground_lock));
+  const runtime::PackedSprite made =
+      presentation::locked_plate(runtime::pack(plates, runtime::Packing::small));
+  const runtime::PackedSprite drawn = runtime::pack(locked);
+  ASSERT_EQ(made.frames, drawn.frames);
+  for (std::size_t i = 0; i < drawn.distinct.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    const runtime::PackedFrame &m = made.distinct[i], &d = drawn.distinct[i];
+    EXPECT_EQ(std::vector<int>({m.x, m.y, m.w, m.h}), std::vector<int>({d.x, d.y, d.w, d.h}));
+    const std::vector<std::uint32_t> pixels = runtime::unpack(m);
+    EXPECT_FALSE(pixels.empty());
+    EXPECT_TRUE(pixels == runtime::unpack(d));
+  }
+
+  presentation::SpriteFrames steps = plates;
+  steps.frames = {plates.frames[0], plates.frames[0], plates.frames[1]};
+  for (int x = 200; x < 260; ++x)
+    steps.frames[1].argb[static_cast<std::size_t>(150 * plates.frames[0].width + x)] = 0xFF204060;
+  const runtime::PackedSprite packed = runtime::pack(steps, runtime::Packing::small);
+  ASSERT_EQ(packed.distinct.at(1).base, 0) << "the second frame is packed as its changes";
+  const runtime::PackedFrame changed = presentation::locked_plate(packed).distinct.at(1);
+  std::vector<std::uint32_t> expected = runtime::unpack(runtime::pack(steps).distinct.at(1));
+  presentation::grey_in_place(expected, presentation::kLockedBrightness);
+  EXPECT_EQ(changed.base, -1);
+  EXPECT_TRUE(runtime::unpack(changed) == expected);
 }
 
 // ---- The contact sheet and the play-view scene, for people to look at. ----

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "runtime/window/kept_layer.h"
 #include "runtime/window/prepared_copies.h"
 #include "runtime/window/sdl_text.h"
+#include "runtime/window/shape_batch.h"
 #include "runtime/window/sprite_textures.h"
 #include "runtime/window/viewport.h"
 
@@ -130,31 +134,65 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
     std::vector<LaidText> texts;
   };
 
+  // The renderer's life and the frame (sdl_canvas.cpp).
   SDL_FPoint at(double x, double y) const {
     return {static_cast<float>(place_.x0 + x * place_.scale),
             static_cast<float>(place_.y0 + y * place_.scale)};
   }
+  static Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+  // The picture's part of the drawable, in whole pixels.
+  SDL_Rect picture_rect() const;
+  void place_on_screen();
+  // The picture's placement on a target of the drawable's size: the screen, or the kept layer.
+  void place_on(SDL_Texture* target);
+  // The target, viewport and clip back as they were after something was drawn off screen.
+  void restore_target();
+
+  // Sprites and meshes (sdl_canvas_sprites.cpp).
+  // The frame to draw, waited for if it has not come yet; nothing when it has no ink.
+  SpriteTextures::Frame* ink(int id, double frame);
   // Colour and alpha modulation and blend mode for one draw of a premultiplied texture.
   void prepare_texture(SDL_Texture* t, Colour blend, double alpha);
-  void prepare_shapes(Colour c, double alpha, SDL_Color& out);
   // A smooth frame drawn as its mesh, where its texture would have been drawn at `dst`.
   void draw_mesh(const SmoothMesh& mesh, const SDL_FRect& dst, int w, int h, Colour blend, double alpha);
   // Nearest-texel sampling where a texture lands texel for pixel, smoothing where it is scaled.
   void choose_sampling(SDL_Texture* t, const SDL_FRect& dst, int w, int h, bool straight);
-  // The picture's part of the drawable, in whole pixels.
-  SDL_Rect picture_rect() const;
+
+  // Shapes and discs (sdl_canvas_shapes.cpp), batched (shape_batch.h) where that is cheaper. Any other
+  // drawing, and every change of target, sends what is batched first, so the order stays as drawn.
+  void prepare_shapes(Colour c, double alpha, SDL_Color& out);
   void fill_polygon(const SDL_FPoint* points, int count, Colour c, double alpha);
-  // Shapes and small discs drawn one after another reach the renderer as one geometry call: on WebGL and
-  // on llvmpipe a call each costs far more than its few triangles (a burst of particles is thousands). Any
-  // other drawing, and every change of target, sends what is batched first, so the order stays as drawn.
   bool batches() const { return batching_ && !software_ && !plain_; }
-  void add_fan(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int count);
-  void flush_batch();
-  void place_on_screen();
-  // The picture's placement on a target of the drawable's size: the screen, or the kept layer.
-  void place_on(SDL_Texture* target);
-  // The kept layer: whether a call is taken care of by it, and what it needs of the canvas.
-  bool keep(DrawCall call);
+  void flush_batch() { batch_.flush(renderer_); }
+  // A white anti-aliased disc for small circles: a textured quad is far cheaper than a triangle fan.
+  void make_disc();
+  // On the software renderer a tinted, scaled disc is slow too: small circles come from discs made at their
+  // colour, opacity (in 32 steps) and size, which SDL blits on its fast path.
+  bool draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, double alpha);
+  void drop_discs();
+
+  // Text and surfaces (sdl_canvas_surfaces.cpp).
+  // Where a text lies as laid out on the target, in the target's own units.
+  LaidText laid_text(std::string_view s, double x, double y, const TextStyle& style, double grow);
+  // Reports the texts of a surface shown on the screen: those whose boxes meet the part (left, top, width,
+  // height) shown with its corner at (x, y).
+  void report_surface(const Surface& s, double left, double top, double width, double height, double x,
+                      double y);
+  // How much larger than its own size a font is drawn on the screen, so that it is no smaller than the
+  // least text at the UI scale.
+  double grow(Font f) const {
+    if (least_text_ <= 0 || SDL_GetRenderTarget(renderer_)) return 1;
+    return std::max(1.0, least_text_ / (SdlText::size(f) * ui_scale_));
+  }
+
+  // The kept layer's painter (kept_layer_painter.cpp): whether a call is taken care of by the layer, and
+  // what the layer needs of the canvas.
+  bool keep(DrawCall call) {
+    if (!kept_ || layer_broken_ || replaying_ || plain_ || ui_scale_ != 1 || SDL_GetRenderTarget(renderer_))
+      return false;
+    call.additive = additive_;
+    return kept_->take(call, *this);
+  }
   void start_kept_frame(Extent drawable);
   void drop_layer();
   void replay(const DrawCall& call);
@@ -163,14 +201,6 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   void into_layer(const DrawCall* calls, std::size_t count) override;
   bool make_layer();
   void lay_layer() override;
-  // A white anti-aliased disc for small circles: a textured quad is far cheaper than a triangle fan.
-  void make_disc();
-  // The target, viewport and clip back as they were after something was drawn off screen.
-  void restore_target();
-  // On the software renderer a tinted, scaled disc is slow too: small circles come from discs made at their
-  // colour, opacity (in 32 steps) and size, which SDL blits on its fast path.
-  bool draw_cached_disc(SDL_FPoint centre, double pixels, Colour c, double alpha);
-  void drop_discs();
 
   SDL_Renderer* renderer_;
   bool premultiplied_ = true;
@@ -189,15 +219,8 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   bool art_to_come_ = false;
   std::function<void(int)> fetch_art_;
   std::unordered_set<int> art_asked_;
-  // The frame to draw, waited for if it has not come yet; nothing when it has no ink.
-  SpriteTextures::Frame* ink(int id, double frame);
   std::unordered_map<Uint64, SDL_Texture*> discs_;
-  struct Batch {
-    SDL_Texture* texture = nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-  } batch_;
+  ShapeBatch batch_;
   std::vector<SDL_Vertex> mesh_points_;
   Colour background_ = kBlack;
   bool additive_ = false;
@@ -218,15 +241,6 @@ class SdlCanvas final : public Canvas, private KeptLayer::Painter {
   LayoutReport* report_ = nullptr;
   double ui_scale_ = 1, least_text_ = 0;
   int target_ = -1;  // the surface drawn into, or -1 for the screen
-  // Where a text lies as laid out on the target, in the target's own units.
-  LaidText laid_text(std::string_view s, double x, double y, const TextStyle& style, double grow);
-  // Reports the texts of a surface shown on the screen: those whose boxes meet the part (left, top, width,
-  // height) shown with its corner at (x, y).
-  void report_surface(const Surface& s, double left, double top, double width, double height, double x,
-                      double y);
-  // How much larger than its own size a font is drawn on the screen, so that it is no smaller than the
-  // least text at the UI scale.
-  double grow(Font f) const;
   bool text_hidden_ = false;
   bool drawing_nowhere_ = false;  // the target surface was lost; draws go nowhere until reset_target
   std::map<int, Surface> surfaces_;

@@ -35,6 +35,9 @@ struct PackedFrame {
   // -1, or an earlier distinct frame of the same sprite: the rows are then XORed with that frame's pixels
   // at the same places (nothing outside its ink), as construction steps differ in a few places only.
   int base = -1;
+  // Above 0, the frame is shown greyed and dimmed to this brightness (runtime::grey_in_place): a locked
+  // copy of another sprite's frame, sharing its bytes. Art packs never hold it.
+  double grey = 0;
 };
 
 struct PackedSprite {

@@ -159,8 +159,16 @@ std::vector<std::uint32_t> unpack(const PackedFrame& frame, const PackedFrame& b
   return pixels;
 }
 
-std::vector<std::uint8_t> packed_bytes(const std::vector<std::uint32_t>& pixels, Packing packing) {
-  return compressed(pixels, packing == Packing::small ? Z_BEST_COMPRESSION : Z_BEST_SPEED);
+void grey_in_place(std::vector<std::uint32_t>& argb, double brightness) {
+  const auto k = static_cast<std::uint32_t>(std::clamp(brightness, 0.0, 1.0) * 256);
+  for (std::uint32_t& p : argb) {
+    const std::uint32_t v = p, a = v >> 24;
+    // Luma of premultiplied channels stays premultiplied.
+    std::uint32_t y = (((v >> 16) & 255) * 77 + ((v >> 8) & 255) * 151 + (v & 255) * 28) >> 8;
+    y = (y * k) >> 8;
+    if (y > a) y = a;
+    p = (a << 24) | (y << 16) | (y << 8) | y;
+  }
 }
 
 std::size_t packed_size(const PackedSprite& sprite) {

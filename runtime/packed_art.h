@@ -1,5 +1,5 @@
-// Packing drawn sprites into the form the backend keeps them in (PackedSprite, runtime/assets.h), and
-// getting a frame's pixels back out of it.
+// Packing drawn sprites into the form the backend keeps them in (PackedSprite, runtime/assets.h), getting a
+// frame's pixels back out of it, and greying them.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,8 @@ std::vector<std::uint32_t> unpack(const PackedFrame& frame);
 // pixels as unpacked; for a frame packed alone the base is not looked at.
 std::vector<std::uint32_t> unpack(const PackedFrame& frame, const PackedFrame& base,
                                   const std::vector<std::uint32_t>& base_pixels);
-// A frame's pixels compressed as its bytes are (PackedFrame::bytes); empty when that fails.
-std::vector<std::uint8_t> packed_bytes(const std::vector<std::uint32_t>& pixels, Packing packing);
+// Premultiplied pixels greyed in place: their luma, dimmed to `brightness` and kept within their alpha.
+void grey_in_place(std::vector<std::uint32_t>& argb, double brightness);
 // How many bytes the packed sprite holds.
 std::size_t packed_size(const PackedSprite& sprite);
 

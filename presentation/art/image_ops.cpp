@@ -1,7 +1,7 @@
 // Compositing, coverage and mask extraction over premultiplied ARGB32 pixels.
 #include "presentation/art/image_ops.h"
 
-#include "presentation/locked_plate.h"
+#include "runtime/packed_art.h"
 
 namespace presentation::art {
 
@@ -69,7 +69,7 @@ runtime::Image greyed(const runtime::Image& img, double brightness) {
 }
 
 void grey_in_place(runtime::Image& out, double brightness) {
-  presentation::grey_in_place(out.argb, brightness);
+  runtime::grey_in_place(out.argb, brightness);
 }
 
 }  // namespace presentation::art

@@ -163,6 +163,13 @@ std::vector<std::uint32_t> SpriteTextures::pixels(Sprite& s, int index) {
   return out;
 }
 
+std::vector<std::uint32_t> SpriteTextures::shown_pixels(Sprite& s, int index) {
+  std::vector<std::uint32_t> out = pixels(s, index);
+  const double grey = s.distinct[static_cast<std::size_t>(index)].grey;
+  if (grey > 0) grey_in_place(out, grey);
+  return out;
+}
+
 SDL_Texture* SpriteTextures::make_texture(std::vector<std::uint32_t> pixels, int w, int h,
                                           std::vector<SDL_Rect>& parts) {
   if (pixels.empty()) return nullptr;
@@ -212,7 +219,7 @@ SDL_Texture* SpriteTextures::texture(Frame& frame) {
     if (it == sprites_.end()) return nullptr;
     Sprite& s = it->second;
     const PackedFrame& packed = s.distinct.at(static_cast<std::size_t>(frame.index));
-    frame.texture = make_texture(pixels(s, frame.index), packed.w, packed.h, frame.parts);
+    frame.texture = make_texture(shown_pixels(s, frame.index), packed.w, packed.h, frame.parts);
   }
   return frame.texture;
 }
@@ -224,7 +231,7 @@ const SmoothMesh* SpriteTextures::mesh(Frame& frame) {
     if (!premultiplied_ || it == sprites_.end()) return nullptr;
     const PackedFrame& packed = it->second.distinct.at(static_cast<std::size_t>(frame.index));
     if (packed.w * packed.h >= kSmallestMeshed)
-      frame.mesh = smooth_mesh(pixels(it->second, frame.index), packed.w, packed.h);
+      frame.mesh = smooth_mesh(shown_pixels(it->second, frame.index), packed.w, packed.h);
   }
   return frame.mesh ? &*frame.mesh : nullptr;
 }

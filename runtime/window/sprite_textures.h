@@ -90,6 +90,8 @@ class SpriteTextures {
   SDL_Texture* make_texture(std::vector<std::uint32_t> pixels, int w, int h, std::vector<SDL_Rect>& parts);
   // A distinct frame's pixels, made on its base's when it was packed as changes; empty when damaged.
   static std::vector<std::uint32_t> pixels(Sprite& s, int index);
+  // The same as shown: greyed when the frame says so (the frames after it are packed on the pixels before).
+  static std::vector<std::uint32_t> shown_pixels(Sprite& s, int index);
   void drop_idle(std::uint64_t now);
   // The entry in the sprite's distinct frames for a frame number; -1 when it has not come.
   static int index_of(const Sprite& s, double frame);

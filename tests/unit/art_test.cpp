@@ -231,35 +231,44 @@ TEST(ArtTest, TheIslandIsSeaAndSandTheWoodyPlainGrass) {
   EXPECT_LT(woody_sides.sea, 0.02);
 }
 
-// The browser greys the packed plates into the locked ones rather than downloading both: pixel for pixel the
-// drawn locked plates. A frame packed as its changes on the one before is greyed whole too.
+// A packed sprite's frames as the window shows them: unpacked in order (a frame packed as its changes on
+// the one before is made on that one's pixels), then greyed where a frame says so.
+std::vector<std::vector<std::uint32_t>> shown(const runtime::PackedSprite& s) {
+  std::vector<std::vector<std::uint32_t>> raw(s.distinct.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const runtime::PackedFrame& f = s.distinct[i];
+    const auto base = static_cast<std::size_t>(std::max(f.base, 0));
+    raw[i] = f.base < 0 ? runtime::unpack(f) : runtime::unpack(f, s.distinct[base], raw[base]);
+  }
+  std::vector<std::vector<std::uint32_t>> out = raw;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (s.distinct[i].grey > 0) runtime::grey_in_place(out[i], s.distinct[i].grey);
+  return out;
+}
+
+// The browser shows the packed plates greyed as the locked ones rather than downloading both: pixel for
+// pixel the drawn locked plates, a frame packed as its changes on the one before too.
 TEST(ArtTest, LockedPlatesMadeFromThePackedPlatesAreTheDrawnOnes) {
   const presentation::SpriteFrames& plates = art_at_1().at(static_cast<int>(Sprite::ground));
-  const presentation::SpriteFrames& locked = art_at_1().at(static_cast<int>(Sprite::ground_lock));
-  const runtime::PackedSprite made =
-      presentation::locked_plate(runtime::pack(plates, runtime::Packing::small));
-  const runtime::PackedSprite drawn = runtime::pack(locked);
+  presentation::SpriteFrames locked = art_at_1().at(static_cast<int>(Sprite::ground_lock));
+  presentation::SpriteFrames steps = plates;
+  steps.frames.insert(steps.frames.begin() + 1, plates.frames[0]);
+  for (int x = 200; x < 260; ++x)
+    steps.frames[1].argb[static_cast<std::size_t>(150 * plates.frames[0].width + x)] = 0xFF204060;
+  locked.frames.insert(locked.frames.begin() + 1, steps.frames[1]);
+  runtime::grey_in_place(locked.frames[1].argb, presentation::kLockedBrightness);
+  const runtime::PackedSprite packed = runtime::pack(steps, runtime::Packing::small);
+  ASSERT_EQ(packed.distinct.at(1).base, 0) << "the changed copy of the first plate is packed as its changes";
+  const runtime::PackedSprite made = presentation::locked_plate(packed), drawn = runtime::pack(locked);
   ASSERT_EQ(made.frames, drawn.frames);
+  const auto pixels = shown(made);
   for (std::size_t i = 0; i < drawn.distinct.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(i));
     const runtime::PackedFrame &m = made.distinct[i], &d = drawn.distinct[i];
     EXPECT_EQ(std::vector<int>({m.x, m.y, m.w, m.h}), std::vector<int>({d.x, d.y, d.w, d.h}));
-    const std::vector<std::uint32_t> pixels = runtime::unpack(m);
-    EXPECT_FALSE(pixels.empty());
-    EXPECT_TRUE(pixels == runtime::unpack(d));
+    EXPECT_FALSE(pixels[i].empty());
+    EXPECT_TRUE(pixels[i] == runtime::unpack(d));
   }
-
-  presentation::SpriteFrames steps = plates;
-  steps.frames = {plates.frames[0], plates.frames[0], plates.frames[1]};
-  for (int x = 200; x < 260; ++x)
-    steps.frames[1].argb[static_cast<std::size_t>(150 * plates.frames[0].width + x)] = 0xFF204060;
-  const runtime::PackedSprite packed = runtime::pack(steps, runtime::Packing::small);
-  ASSERT_EQ(packed.distinct.at(1).base, 0) << "the second frame is packed as its changes";
-  const runtime::PackedFrame changed = presentation::locked_plate(packed).distinct.at(1);
-  std::vector<std::uint32_t> expected = runtime::unpack(runtime::pack(steps).distinct.at(1));
-  presentation::grey_in_place(expected, presentation::kLockedBrightness);
-  EXPECT_EQ(changed.base, -1);
-  EXPECT_TRUE(runtime::unpack(changed) == expected);
 }
 
 // ---- The contact sheet and the play-view scene, for people to look at. ----

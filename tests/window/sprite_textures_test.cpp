@@ -1,6 +1,6 @@
 // Sprites handed over in parts, in any order, show each frame's own art; a sprite handed over whole shows
 // its last drawn frame after it; frames packed as changes on the one before show their own pixels, in
-// whatever order they are first drawn.
+// whatever order they are first drawn, and greyed where they say so.
 #include "runtime/window/sprite_textures.h"
 
 #include <SDL.h>
@@ -94,15 +94,22 @@ TEST(SpriteTextures, FramesPackedAsChangesShowTheirOwnPixelsInAnyOrder) {
     runtime::window::SpriteTextures art(renderer, true, nullptr);
     art.begin(1);
     art.add(4, runtime::pack(frames(0, true, {1}, 5)));  // a part before them: their bases move on by one
+    // A greyed copy sharing their bytes: each frame is made on the pixels before it, then greyed.
+    runtime::PackedSprite greyed = packed;
+    for (runtime::PackedFrame& f : greyed.distinct) f.grey = 0.78;
     art.add(4, std::move(packed));
+    art.add(5, std::move(greyed));
     // The last frame alone, then one deep in the chain, then the ones after it as a building rises.
-    for (int f : {3, 2, 0, 1, 2}) {
-      draw_alone(renderer, art, 4, f + 1);
-      const runtime::Image want = rows_of(f == 3 ? 19 : (f + 1) * 6);
-      const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
-      for (int i = 0; i < 24 * 24; ++i)
-        ASSERT_EQ(px[i], want.argb[static_cast<std::size_t>(i)]) << "frame " << f << " pixel " << i;
-    }
+    for (int id : {4, 5})
+      for (int f : {3, 2, 0, 1, 2}) {
+        draw_alone(renderer, art, id, f + 1);
+        runtime::Image want = rows_of(f == 3 ? 19 : (f + 1) * 6);
+        if (id == 5) runtime::grey_in_place(want.argb, 0.78);
+        const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
+        for (int i = 0; i < 24 * 24; ++i)
+          ASSERT_EQ(px[i], want.argb[static_cast<std::size_t>(i)])
+              << "sprite " << id << " frame " << f << " pixel " << i;
+      }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

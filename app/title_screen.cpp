@@ -92,6 +92,10 @@ void TitleScreen::draw_screen(runtime::Canvas& canvas) {
   using runtime::Font;
   using runtime::HAlign;
   using runtime::VAlign;
+  // The name is the sky's white; a drop in the words' ink under it keeps it readable on the bright noon sky.
+  constexpr double kDrop = 5;
+  canvas.text("Tarrowmark", kMargin + kDrop, kMargin + kDrop,
+              {Font::x_t, HAlign::left, VAlign::top, kInk, 0.9, -1});
   canvas.text("Tarrowmark", kMargin, kMargin, {Font::x_t, HAlign::left, VAlign::top, runtime::kWhite, 1, -1});
   const double maker_top = kMargin + canvas.text_height("Tarrowmark", Font::x_t, -1) + 8;
   canvas.text("A Quorvel's game", kMargin, maker_top, {Font::m_t, HAlign::left, VAlign::top, kInk, 1, -1});

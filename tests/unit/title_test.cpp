@@ -135,8 +135,17 @@ TEST_F(TitleTest, DrawsNameMakerPromptCreditAndAGround) {
   EXPECT_GT(maker->v[1], name->v[1]);
   EXPECT_GT(prompt->v[1], 1080 / 2) << "at the bottom";
   const auto texts = canvas.all(Op::text);
-  ASSERT_EQ(texts.size(), 4u);
-  const auto* credit = texts[3];
+  ASSERT_EQ(texts.size(), 5u);
+  // The name in white over its drop in ink, down and right, so it reads on the bright sky.
+  const auto* drop = texts[0];
+  const auto* white = texts[1];
+  EXPECT_EQ(drop->text, "Tarrowmark");
+  EXPECT_EQ(white->text, "Tarrowmark");
+  EXPECT_EQ(white->style.colour, runtime::kWhite);
+  EXPECT_EQ(drop->style.colour, maker->style.colour);
+  EXPECT_GT(drop->v[0], white->v[0]);
+  EXPECT_GT(drop->v[1], white->v[1]);
+  const auto* credit = texts[4];
   EXPECT_EQ(credit->style.font, runtime::Font::m_t);
   EXPECT_GT(credit->v[0], prompt->v[0] + canvas.text_width("Tap to start", runtime::Font::l_t));
   EXPECT_DOUBLE_EQ(credit->v[1], prompt->v[1]);

@@ -2,7 +2,8 @@
 // with the mouse: a slow first visit (the loading bar, the title, the bytes), a failed download tried again,
 // the title, the tutorial's pages (each touch and click counted once), a lost and restored WebGL context,
 // one purchase; a hidden page and one being left save at once; reloads the page and checks that the
-// purchase was kept; Quit; the map bringing its grounds' buildings' art; offline at four addresses; the phone held upright; checks screenshots for
+// purchase was kept; Quit; the map bringing its grounds' buildings' art; offline at four addresses; all the
+// art once installed; the phone held upright; checks screenshots for
 // content; measures the start-up and frame times and the page's memory; takes screenshots at three window
 // sizes. Then the text and touch sizes, exported progress, and progress that lasts (each way a page can end,
 // two tabs, storage full) from the files beside it.
@@ -428,6 +429,19 @@ async function failedDownload(browser) {
   }
   await page.setOfflineMode(false);
   console.log('the page plays offline at four addresses');
+
+  // Installed, the game plays offline with all its art: every building's pack comes behind play, and the
+  // offline copy keeps it.
+  await page.evaluate(() => window.dispatchEvent(new Event('appinstalled')));
+  const everyPack = await page.evaluate(() => Object.keys(kSizes).filter((n) => /^sprite-\d+\.pack$/.test(n)));
+  await until('every building\'s pack placed and kept once installed', async () => {
+    const placed = await lateArt();
+    return everyPack.every((n) => placed.includes(n)) && page.evaluate(async (names) => {
+      for (const n of names) if (!(await caches.match(n))) return false;
+      return true;
+    }, everyPack);
+  }, 60);
+  console.log('installed, the page downloaded and kept all ' + everyPack.length + ' buildings\' packs');
   await tap(page, viewport, 960, 540);
 
   // The same page at a phone's two orientations and a desktop's full HD. Held upright, the phone shows the

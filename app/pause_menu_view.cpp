@@ -114,7 +114,7 @@ void draw_card(runtime::Canvas& canvas, const PauseMenu& menu, const MenuLook& l
     if (t.state) {
       const bool on = look.*t.state;
       canvas.text(on ? "On" : "Off", r.right - 32, mid,
-                  style(Font::l, on ? pal::kOwned : pal::kLabelGrey, HAlign::right));
+                  style(Font::l, on ? pal::kSwitchOn : pal::kLabelGrey, HAlign::right));
     }
   }
   if (look.note.empty()) {

@@ -77,6 +77,8 @@ constexpr Colour kPath = Colour::hex(0xE9DDBE);
 
 // Colours the game's texts and tints use.
 constexpr Colour kOwned = Colour::hex(0x1CAB00);
+// The owned green deepened to read on the cream of a menu row (4.4:1; the bright green makes 2.5:1).
+constexpr Colour kSwitchOn = Colour::hex(0x177A0B);
 constexpr Colour kAlarm = Colour::hex(0xFF0000);
 constexpr Colour kSkyDay = Colour::hex(0xB5EBFF);
 constexpr Colour kLabelGrey = Colour::hex(0x676767);

@@ -204,7 +204,8 @@ const settled = (page) => page.evaluate(() => Module.savesStored === Module.save
 
 // A copy whose write of the first ground's cash fails inside the storage (a key it may only add, not
 // replace) after the estate list went in: nothing of it is kept, and once writes work again the next copy
-// leaves the storage holding the game's files exactly, a file removed meanwhile removed there too.
+// leaves the storage holding the game's files exactly, files removed meanwhile (one of them while the copy
+// that writes it is under way) removed there too.
 async function wholeOrNothing(browser, url, helpers) {
   const { until, fail } = helpers;
   const context = await browser.createBrowserContext();
@@ -238,10 +239,18 @@ async function wholeOrNothing(browser, url, helpers) {
     Module._tarrowmark_page_hidden();  // saves everything and copies it
   });
   await until('every copy stored', () => settled(page), 5);
+  // A file made and removed again while the copy that writes it is under way: the next copy removes it.
+  await page.evaluate(() => {
+    FS.writeFile('/saves/Brief.txt', 'made and removed');
+    Module.persistSaves();
+    FS.unlink('/saves/Brief.txt');
+    Module.persistSaves();
+  });
+  await until('every copy stored', () => settled(page), 5);
   const { folder, stored } = await folderAndStore(page);
   if (await page.evaluate(() => Module.storeFailing)) fail('the storage still failing once writes work again');
   for (const key of new Set([...Object.keys(folder), ...Object.keys(stored)]))
-    if (folder[key] !== stored[key]) fail('after a refused copy the storage holds ' + key + ' as ' +
+    if (folder[key] !== stored[key]) fail('the storage holds ' + key + ' as ' +
       JSON.stringify(stored[key]) + ', the game\'s files as ' + JSON.stringify(folder[key]));
   await context.close();
 }

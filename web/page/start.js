@@ -429,7 +429,9 @@ async function start() {
     restDownload.then(() => { if (installed()) fetchEveryBuilding(); });
     window.addEventListener('appinstalled', () => restDownload.then(fetchEveryBuilding));
   }
-  if (kept) await Promise.all([restDownload, ...buildingsKept.map(fetchLater)]);
+  // A kept pack that does not come at once (its copy gone with an older version, offline) comes later.
+  const atMost = (ms, promise) => Promise.race([promise, new Promise((done) => setTimeout(done, ms))]);
+  if (kept) await Promise.all([restDownload, ...buildingsKept.map((n) => atMost(5000, fetchLater(n)))]);
   requestAnimationFrame(untilFirstFrame);
   const code = kBench ? 'bench/tarrowmark_render_bench.js'
     : URL.createObjectURL(new Blob([await titleDownloads[0]], { type: 'text/javascript' }));

@@ -150,9 +150,13 @@ struct FieldTable {
     }
     return out;
   }
+  // A value the file is too old to hold leaves its field as the record starts it.
   void restore(T& t, const std::array<double, Slots>& values) const {
-    for (const Field<T>& f : rows)
-      if (f.keeps()) f.assign(t, values[static_cast<std::size_t>(f.slot)]);
+    for (const Field<T>& f : rows) {
+      if (!f.keeps()) continue;
+      const double v = values[static_cast<std::size_t>(f.slot)];
+      if (!absent(v)) f.assign(t, v);
+    }
   }
   // The fields the record's own section of the state shows, in order.
   void describe(const T& t, runtime::FieldSink& out) const {

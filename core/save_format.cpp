@@ -51,11 +51,13 @@ bool whole_in(double v, double lo, double hi) {
   return v >= lo && v <= hi && v == std::floor(v);
 }
 
-// Every token must be a finite number within the range of its value; values past the first N are ignored.
+}  // namespace
+
 template <std::size_t N>
-std::optional<std::array<double, N>> parse_fixed(std::string_view text,
-                                                 const std::array<ValueRange, N>& ranges) {
+std::optional<std::array<double, N>> parse_line(std::string_view text,
+                                                const std::array<ValueRange, N>& ranges, std::size_t least) {
   std::array<double, N> values{};
+  values.fill(kAbsent);
   std::size_t count = 0;
   Tokens tokens(text);
   while (auto token = tokens.next()) {
@@ -67,11 +69,14 @@ std::optional<std::array<double, N>> parse_fixed(std::string_view text,
     }
     ++count;
   }
-  if (count < N) return std::nullopt;
+  if (count < least) return std::nullopt;
   return values;
 }
 
-}  // namespace
+template std::optional<CoreValues> parse_line(std::string_view, const std::array<ValueRange, kCoreValues>&,
+                                              std::size_t);
+template std::optional<GroundValues> parse_line(std::string_view,
+                                                const std::array<ValueRange, kGroundValues>&, std::size_t);
 
 std::optional<std::string_view> take_line(std::string_view& text) {
   const std::size_t eol = text.find('\n');
@@ -98,7 +103,7 @@ std::string format_core(const CoreValues& values) {
 }
 
 std::optional<CoreValues> parse_core(std::string_view text) {
-  return parse_fixed(text, kCoreRanges);
+  return parse_line(text, kCoreRanges, kCoreValuesOldest);
 }
 
 std::string format_ground(const GroundValues& values) {
@@ -108,7 +113,7 @@ std::string format_ground(const GroundValues& values) {
 }
 
 std::optional<GroundValues> parse_ground(std::string_view text) {
-  return parse_fixed(text, kGroundRanges);
+  return parse_line(text, kGroundRanges, kGroundValuesOldest);
 }
 
 std::string format_inventory(const std::vector<double>& items) {
@@ -159,16 +164,16 @@ std::optional<std::vector<AssetValues>> parse_assets(std::string_view text, std:
     text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
 
     AssetValues values{};
+    values.fill(kAbsent);
     Tokens tokens(line);
-    for (double& v : values) {
+    for (std::size_t i = 0; i < kAssetValues; ++i) {
       auto token = tokens.next();
+      if (!token && i >= kAssetValuesOldest) break;
       if (!token) return std::nullopt;
       auto number = runtime::read_finite_number(*token);
-      if (!number) return std::nullopt;
-      v = *number;
+      if (!number || !kAssetRanges[i].holds(*number)) return std::nullopt;
+      values[i] = *number;
     }
-    for (std::size_t i = 0; i < kAssetValues; ++i)
-      if (!kAssetRanges[i].holds(values[i])) return std::nullopt;
     if (sprite_ok && !sprite_ok(values[kAssetSprite])) return std::nullopt;
     out.push_back(values);
   }

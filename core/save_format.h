@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,19 @@ namespace core {
 constexpr std::size_t kCoreValues = 13;
 constexpr std::size_t kGroundValues = 26;
 constexpr std::size_t kAssetValues = 23;
+// The values the oldest file of each kind holds on its line. A field added later takes the next slot past
+// the last and raises the count above; a file written before it ends early and reads with that slot absent,
+// which a restore leaves at the value the record starts with, so that older saves still load whole.
+constexpr std::size_t kCoreValuesOldest = 13;
+constexpr std::size_t kGroundValuesOldest = 26;
+constexpr std::size_t kAssetValuesOldest = 23;
+static_assert(kCoreValuesOldest <= kCoreValues && kGroundValuesOldest <= kGroundValues &&
+              kAssetValuesOldest <= kAssetValues);
+// A value that a file older than its field does not hold.
+inline constexpr double kAbsent = std::numeric_limits<double>::quiet_NaN();
+inline bool absent(double v) {
+  return std::isnan(v);
+}
 
 // The values a saved number may take. Whole where the game only ever writes whole numbers; the bounds are
 // far beyond any real game and keep every rule that reads the value finite and quick (a prestige level is
@@ -57,6 +72,12 @@ extern const std::array<ValueRange, kAssetValues> kAssetRanges;
 // and the owner and resale price, which the first ground's bankruptcy check sums. The estate's table checks
 // that it keeps them there.
 constexpr std::size_t kAssetSprite = 4, kAssetOwner = 16, kAssetRealPrice = 11;
+
+// One line of N values: every token a finite number, each of the first N within its range, at least `least`
+// of them; the values past the last one read are absent, those past the N-th ignored.
+template <std::size_t N>
+std::optional<std::array<double, N>> parse_line(std::string_view text,
+                                                const std::array<ValueRange, N>& ranges, std::size_t least);
 
 // Splits off the text up to the next line break; nothing when the text has no line break left.
 std::optional<std::string_view> take_line(std::string_view& text);

@@ -2,6 +2,7 @@
 #include "core/voyage_format.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/save_format.h"
 #include "runtime/number_text.h"
@@ -17,13 +18,15 @@ bool is_blank(char c) {
 }
 
 // The numbers of one line, each checked by `bound_of(i)`; nothing on a token that is no number or out of
-// range. Stops once `wanted(count)` says enough.
+// range. Stops once `wanted(count)` says enough, or at the line's end once it holds `least`.
 template <class BoundOf, class Wanted>
-std::optional<std::vector<double>> numbers_of(std::string_view line, BoundOf bound_of, Wanted wanted) {
+std::optional<std::vector<double>> numbers_of(std::string_view line, BoundOf bound_of, Wanted wanted,
+                                              std::size_t least = std::numeric_limits<std::size_t>::max()) {
   std::vector<double> out;
   std::size_t i = 0;
   while (out.size() < wanted(out)) {
     while (i < line.size() && is_blank(line[i])) ++i;
+    if (i == line.size() && out.size() >= least) break;
     if (i == line.size()) return std::nullopt;
     std::size_t end = i;
     while (end < line.size() && !is_blank(line[end])) ++end;
@@ -71,8 +74,9 @@ std::optional<VoyageRecord> parse_voyage(std::string_view text) {
   if (!fixed_line) return std::nullopt;
   auto fixed = numbers_of(
       *fixed_line, [](const std::vector<double>& got) { return kVoyageRanges[got.size()]; },
-      [](const std::vector<double>&) { return kVoyageValues; });
+      [](const std::vector<double>&) { return kVoyageValues; }, kVoyageValuesOldest);
   if (!fixed) return std::nullopt;
+  voyage.values.fill(kAbsent);
   std::copy(fixed->begin(), fixed->end(), voyage.values.begin());
 
   auto cargo_line = take_line(text);

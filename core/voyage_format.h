@@ -16,6 +16,9 @@ namespace core {
 constexpr const char* kVoyageFile = "Voyage.txt";
 
 constexpr std::size_t kVoyageValues = 20;
+// What the oldest voyage file holds on its first line (see kGroundValuesOldest).
+constexpr std::size_t kVoyageValuesOldest = 20;
+static_assert(kVoyageValuesOldest <= kVoyageValues);
 // The longest voyage log the file keeps: a real voyage writes a small part of it. A longer log is written
 // from a line break near its end, so the file stays readable.
 constexpr std::size_t kMaxVoyageLog = 65536;

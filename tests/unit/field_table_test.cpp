@@ -74,6 +74,15 @@ TEST(FieldTable, EachKindOfRowSavesLoadsAndShows) {
   EXPECT_EQ(back.hidden, 5);
   EXPECT_EQ(back.global, -3);
 
+  // Values a file is too old to hold leave their fields as the record starts them.
+  Record older;
+  older.hidden = 2;
+  older.global = 3;
+  kRecord.restore(older, {4, 0, 6, 8, core::kAbsent, core::kAbsent});
+  EXPECT_EQ(older.plain, 4);
+  EXPECT_EQ(older.hidden, 2);
+  EXPECT_EQ(older.global, 3);
+
   // Neither the unshown row nor the one of another section; the timer as it is, not as kept.
   Shown shown;
   kRecord.describe(r, shown);

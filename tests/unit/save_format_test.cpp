@@ -202,6 +202,20 @@ TEST(SaveFormat, GroundReaderNeedsAllValues) {
   EXPECT_FALSE(core::parse_ground(text));
 }
 
+// A line written before its last field was added: it reads, with that value absent, only where the oldest
+// files end there; one shorter than the oldest is damage.
+TEST(SaveFormat, ALineOlderThanItsLastFieldReadsWithThatValueAbsent) {
+  std::string text = core::format_core(CoreValues{});
+  text.resize(text.size() - 3);  // drop the last value
+  const auto older = core::parse_line(text, core::kCoreRanges, core::kCoreValues - 1);
+  ASSERT_TRUE(older);
+  EXPECT_EQ((*older)[0], 0);
+  EXPECT_TRUE(core::absent((*older)[core::kCoreValues - 1]));
+  EXPECT_FALSE(core::parse_line(text, core::kCoreRanges, core::kCoreValues));
+  text.resize(text.size() - 2);
+  EXPECT_FALSE(core::parse_line(text, core::kCoreRanges, core::kCoreValues - 1));
+}
+
 TEST(SaveFormat, InventoryReader) {
   struct Case {
     const char* text;

@@ -172,7 +172,8 @@ bool map_mode(const core::Game& game) {
   return game.panel->stat == core::kMapMode || (ground && ground->animation == grounds::kOnMap);
 }
 
-bool ship_panel_open(const core::Game& game) {
+// The Island's ship panel wholly open and in view, so that its rows and the ship take the ring.
+bool ship_panel_fully_open(const core::Game& game) {
   return game.ship && game.g.THEME == kIsland && expeditions::ship_in_view(*game.ship) &&
          game.ship->show_ship == core::kOverlayOpen;
 }
@@ -188,7 +189,7 @@ std::vector<FocusTarget> focus_targets(core::Game& game) {
     out.push_back(
         on_screen(game, tap_in(FocusArea::prestige, 0, panel::prestige_take_button(game.g.WW, game.g.HH))));
   }
-  if (ship_panel_open(game)) add_ship_panel(*game.ship, out);
+  if (ship_panel_fully_open(game)) add_ship_panel(*game.ship, out);
   if (panel.show_inven == core::kOverlayOpen) add_inventory(game, out);
   if (on_map) {
     add_map(game, out);
@@ -220,7 +221,7 @@ std::optional<FocusTarget> back_out_target(core::Game& game) {
   if (panel.stat == core::kPrestigeOpen)
     return on_screen(game,
                      tap_in(FocusArea::hud, static_cast<int>(HudButton::prestige), prestige_button(hh)));
-  if (ship_panel_open(game)) {
+  if (ship_panel_fully_open(game)) {
     std::vector<FocusTarget> ship;
     add_ship_panel(*game.ship, ship);
     return ship.back();

@@ -19,8 +19,7 @@ std::vector<runtime::Box> open_overlay_areas(core::Game& game, runtime::Canvas& 
     presentation::tutorial_area(canvas, ww, c->tutorial, c->ani_runner, areas);
   for (const grounds::Ground* ground : game.map)
     if (ground && ground->active()) grounds::ground_message_areas(*ground, canvas, areas);
-  if (const panel::MapPanel* p = game.panel ? &panel::map_panel_of(game) : nullptr;
-      p && p->started() && p->prestige_view_shown())
+  if (game.panel && panel::map_panel_of(game).started() && game.panel->prestige_view_shown())
     areas.push_back(panel::prestige_view_area(ww, hh));
   if (const expeditions::Ship* ship = game.ship; ship && ship->active())
     expeditions::expedition_panel_areas(*ship, areas);
